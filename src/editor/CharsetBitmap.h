@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <optional>
+
+namespace glyphwick {
+
+// A charset bitmap as the editor copies from it: 256 x 256 pixels, 16 x 16 cells of 16 x 16
+// pixels, cell n at (16 * (n mod 16), 16 * (n div 16)). A picture of another size is placed
+// 1:1 at the top-left corner on black, so what the map shows is exactly what a click copies.
+struct CharsetLoadResult;
+
+class CharsetBitmap {
+  public:
+    static constexpr int kSize = 256;
+    static constexpr int kCellSize = 16;
+    static constexpr int kCellCount = 256;
+
+    // All black: the map of a charset that could not be loaded.
+    CharsetBitmap();
+
+    static CharsetLoadResult Load(const QString& path);
+    static CharsetLoadResult LoadFromData(QByteArrayView data);
+    // A null image gives nullopt.
+    static std::optional<CharsetBitmap> FromImage(const QImage& picture);
+
+    // Top-left pixel of cell n (0 to 255).
+    static QPoint CellOrigin(int n);
+
+    // The 16 x 16 block whose top-left pixel is origin.
+    QImage Glyph(QPoint origin) const;
+    const QImage& Surface() const { return surface_; }
+
+    bool operator==(const CharsetBitmap& other) const { return surface_ == other.surface_; }
+
+  private:
+    explicit CharsetBitmap(QImage surface);
+
+    QImage surface_;  // kSize x kSize, Format_RGB32
+};
+
+struct CharsetLoadResult {
+    std::optional<CharsetBitmap> bitmap;
+    QString error;  // why loading failed, for the user
+};
+
+}  // namespace glyphwick

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "editor/CharsetBitmap.h"
+#include "editor/GameKind.h"
+#include "editor/GlyphTable.h"
+
+namespace glyphwick {
+
+// What the active game mode decides for the editor. Read at the moment of each placement
+// and each output command.
+struct ModeValues {
+    CharsetBitmap charset;   // source of every glyph copy, and what the map shows
+    GlyphTable glyph_table;  // output text of each cell
+    GameKind game_kind = GameKind::kQuake3Arena;
+    std::string color_code = "^7";
+    std::string command_prefix;
+    std::string command_suffix;
+
+    bool operator==(const ModeValues&) const = default;
+};
+
+}  // namespace glyphwick

@@ -1,0 +1,94 @@
+#include "editor/NameEditor.h"
+
+#include <cassert>
+
+#include "platform/Services.h"
+
+namespace glyphwick {
+
+NameEditor::NameEditor(Services& services) : services_(services) {}
+
+const NameSlot& NameEditor::Slot(int n) const {
+    assert(n >= 1 && n <= kSlotCount);
+    return state_.name_slots[static_cast<std::size_t>(n - 1)];
+}
+
+NameSlot& NameEditor::MutableSlot(int n) {
+    assert(n >= 1 && n <= kSlotCount);
+    return state_.name_slots[static_cast<std::size_t>(n - 1)];
+}
+
+void NameEditor::SetGlyph(QPoint origin, std::string text) {
+    state_.glyph_origin = origin;
+    state_.glyph_text = std::move(text);
+}
+
+void NameEditor::ClickCell(int n) {
+    if (n < 0 || n >= CharsetBitmap::kCellCount) {
+        return;
+    }
+    SetGlyph(CharsetBitmap::CellOrigin(n), state_.mode.glyph_table[static_cast<std::size_t>(n)]);
+    PlaceGlyph();
+}
+
+void NameEditor::PlaceGlyph() {
+    if (state_.slot_cursor >= kSlotCount) {
+        state_.slot_cursor = kSlotCount;
+    }
+    NameSlot& slot = MutableSlot(state_.slot_cursor);
+    slot.glyph = state_.mode.charset.Glyph(state_.glyph_origin);
+
+    switch (state_.mode.game_kind) {
+        case GameKind::kQuake3Arena:
+            slot.text = state_.mode.color_code + state_.glyph_text;
+            break;
+        case GameKind::kOther:
+            slot.text = state_.glyph_text;
+            break;
+        default:
+            services_.ShowError(QStringLiteral("ERROR - Could not determine game."));
+            break;
+    }
+
+    ++state_.slot_cursor;
+    std::string raw = RawSource();
+    state_.command_line_text = state_.mode.command_prefix + raw + state_.mode.command_suffix;
+    state_.raw_source_text = std::move(raw);
+}
+
+void NameEditor::NewName() {
+    state_.raw_source_text.clear();
+    state_.command_line_text = state_.mode.command_prefix + state_.mode.command_suffix;
+    state_.slot_cursor = 1;
+    state_.name_slots.fill(NameSlot{});
+}
+
+void NameEditor::DeleteCharacter() {
+    // Past the end the cursor stands behind slot 25, the slot the next glyph would
+    // overwrite, so that is the one emptied.
+    const int n = state_.slot_cursor > kSlotCount ? kSlotCount : state_.slot_cursor;
+    MutableSlot(n) = NameSlot{};
+}
+
+void NameEditor::SelectSlot(int n) {
+    if (n < 1 || n > kSlotCount) {
+        return;
+    }
+    state_.slot_cursor = n;
+}
+
+std::string NameEditor::RawSource() const {
+    std::string joined;
+    for (const NameSlot& slot : state_.name_slots) {
+        joined += slot.text;
+    }
+    const auto end = joined.find_last_not_of(' ');
+    joined.erase(end == std::string::npos ? 0 : end + 1);
+    return joined;
+}
+
+std::string NameEditor::CommandLine() const {
+    return state_.mode.command_prefix + RawSource() + state_.mode.command_suffix;
+}
+
+}  // namespace glyphwick

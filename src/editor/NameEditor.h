@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QPoint>
+#include <array>
+#include <string>
+
+#include "editor/ModeValues.h"
+#include "editor/NameSlot.h"
+
+namespace glyphwick {
+
+class Services;
+
+// The name being composed: 25 slots, the slot cursor, and the two output texts that the
+// Raw Source Code and Command Line boxes show.
+class NameEditor {
+  public:
+    static constexpr int kSlotCount = 25;
+    static constexpr int kCursorPastEnd = kSlotCount + 1;  // after slot 25 was filled
+    static constexpr int kSlotPitchTwips = 240;
+
+    // Everything that the editor and the mode set-ups change, as one value, so an
+    // operation that fails half-way can put it all back.
+    struct State {
+        std::array<NameSlot, kSlotCount> name_slots;
+        int slot_cursor = 1;
+        std::string raw_source_text;    // what the Raw Source Code box shows
+        std::string command_line_text;  // what the Command Line box shows
+        QPoint glyph_origin;
+        std::string glyph_text;
+        ModeValues mode;
+
+        bool operator==(const State&) const = default;
+    };
+
+    explicit NameEditor(Services& services);
+
+    // Places glyph n of the current charset at the cursor (n from 0 to 255).
+    void ClickCell(int n);
+    // Copies the glyph at GlyphOrigin into the cursor's slot, stores GlyphText, advances.
+    void PlaceGlyph();
+    void NewName();
+    // Empties the cursor's slot; the cursor and the two output texts stay as they are.
+    void DeleteCharacter();
+    // Moves the cursor to slot n (1 to 25).
+    void SelectSlot(int n);
+
+    // Composed afresh from the slots: the joined slot strings without trailing spaces.
+    std::string RawSource() const;
+    // Composed afresh: prefix, RawSource, suffix.
+    std::string CommandLine() const;
+
+    const std::string& RawSourceText() const { return state_.raw_source_text; }
+    const std::string& CommandLineText() const { return state_.command_line_text; }
+    void SetRawSourceText(std::string text) { state_.raw_source_text = std::move(text); }
+    void SetCommandLineText(std::string text) { state_.command_line_text = std::move(text); }
+
+    int SlotCursor() const { return state_.slot_cursor; }
+    // Left edge of the yellow cursor marker in the preview, in twips.
+    int MarkerLeftTwips() const { return kSlotPitchTwips * (state_.slot_cursor - 1); }
+    // Slot n, 1 to 25.
+    const NameSlot& Slot(int n) const;
+
+    QPoint GlyphOrigin() const { return state_.glyph_origin; }
+    const std::string& GlyphText() const { return state_.glyph_text; }
+    void SetGlyph(QPoint origin, std::string text);
+
+    ModeValues& Mode() { return state_.mode; }
+    const ModeValues& Mode() const { return state_.mode; }
+
+    const State& SaveState() const { return state_; }
+    void RestoreState(State state) { state_ = std::move(state); }
+
+  private:
+    NameSlot& MutableSlot(int n);
+
+    Services& services_;
+    State state_;
+};
+
+}  // namespace glyphwick

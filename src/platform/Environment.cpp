@@ -1,0 +1,11 @@
+#include "platform/Environment.h"
+
+#include <QtGlobal>
+
+namespace glyphwick {
+
+QString InitialDialogFolder() {
+    return qEnvironmentVariable("WinDir");
+}
+
+}  // namespace glyphwick

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace glyphwick {
+
+// Title of every message box that has none of its own.
+inline const QString kApplicationTitle = QStringLiteral("Glyphwick G2");
+
+enum class MessageButtons { kOk, kYesNo };
+enum class MessageIcon { kNone, kInformation, kQuestion, kWarning, kCritical };
+enum class MessageAnswer { kOk, kYes, kNo };
+
+struct MessageRequest {
+    // Lines may be joined by a lone carriage return; the box shows them as separate lines.
+    QString text;
+    // Empty: the box shows kApplicationTitle.
+    QString title;
+    MessageButtons buttons = MessageButtons::kOk;
+    MessageIcon icon = MessageIcon::kNone;
+    // Index of the default button: 0 is the first (OK or Yes), 1 is No.
+    int default_button = 0;
+};
+
+struct FileFilter {
+    QString description;
+    QString pattern;
+};
+
+enum class FileDialogKind { kOpen, kSave };
+
+struct FileDialogRequest {
+    FileDialogKind kind = FileDialogKind::kOpen;
+    QString title;
+    std::vector<FileFilter> filters;
+    int filter_index = 1;  // 1-based, the filter selected when the dialog opens
+    QString initial_dir;   // empty: the dialog's own choice
+    QString start_name;    // the file name the dialog opens with
+    // Added to a name typed without an extension (a save dialog prefers the selected filter's).
+    QString default_suffix;
+    bool file_must_exist = false;
+    bool path_must_exist = false;
+    bool confirm_overwrite = false;
+    // Extra places offered in the dialog's sidebar.
+    QStringList sidebar_dirs;
+};
+
+struct FileChoice {
+    QString path;          // full path of the chosen file
+    QString title;         // its file name without the folder
+    int filter_index = 1;  // 1-based, the filter selected when the user confirmed
+};
+
+enum class RegistryRoot { kCurrentUser };
+
+struct RegistryResult {
+    bool ok = false;
+    QString error;  // why it failed, for the user
+};
+
+// Everything modal or outside the process goes through here, so the model can be driven
+// by a scripted fake in tests and by the real Qt implementation in the app.
+class Services {
+  public:
+    virtual ~Services() = default;
+
+    virtual MessageAnswer ShowMessage(const MessageRequest& request) = 0;
+    // nullopt: cancelled.
+    virtual std::optional<FileChoice> ChooseFile(const FileDialogRequest& request) = 0;
+    virtual bool SetClipboardText(const QString& text) = 0;
+    virtual bool OpenUrl(const QString& url) = 0;
+    virtual bool OpenInTextEditor(const QString& path) = 0;
+    // Creates or opens a key; path is Windows-1252 bytes with backslashes between keys.
+    virtual RegistryResult CreateRegistryKey(RegistryRoot root, const std::string& path) = 0;
+
+    // The common case: text, OK button, application title.
+    void ShowError(const QString& text) {
+        MessageRequest request;
+        request.text = text;
+        ShowMessage(request);
+    }
+};
+
+}  // namespace glyphwick

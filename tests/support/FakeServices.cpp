@@ -1,0 +1,70 @@
+#include "support/FakeServices.h"
+
+#include <QFileInfo>
+
+namespace glyphwick::testing {
+
+MessageAnswer FakeServices::ShowMessage(const MessageRequest& request) {
+    messages.push_back(request);
+    if (!answers_.empty()) {
+        const MessageAnswer answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    }
+    if (request.buttons == MessageButtons::kOk) {
+        return MessageAnswer::kOk;
+    }
+    return request.default_button == 1 ? MessageAnswer::kNo : MessageAnswer::kYes;
+}
+
+std::optional<FileChoice> FakeServices::ChooseFile(const FileDialogRequest& request) {
+    file_requests.push_back(request);
+    if (file_choices_.empty()) {
+        return std::nullopt;
+    }
+    std::optional<FileChoice> choice = std::move(file_choices_.front());
+    file_choices_.pop_front();
+    return choice;
+}
+
+void FakeServices::QueueFile(const QString& path, int filter_index) {
+    QueueFileChoice(FileChoice{path, QFileInfo(path).fileName(), filter_index});
+}
+
+bool FakeServices::SetClipboardText(const QString& text) {
+    if (!clipboard_works_) {
+        return false;
+    }
+    clipboard.push_back(text);
+    return true;
+}
+
+bool FakeServices::OpenUrl(const QString& url) {
+    urls.push_back(url);
+    return true;
+}
+
+bool FakeServices::OpenInTextEditor(const QString& path) {
+    edited_files.push_back(path);
+    return true;
+}
+
+RegistryResult FakeServices::CreateRegistryKey(RegistryRoot root, const std::string& path) {
+    registry_calls.push_back({root, path});
+    if (registry_results_.empty()) {
+        return {true, {}};
+    }
+    RegistryResult result = std::move(registry_results_.front());
+    registry_results_.pop_front();
+    return result;
+}
+
+std::vector<QString> FakeServices::MessageTexts() const {
+    std::vector<QString> texts;
+    for (const MessageRequest& m : messages) {
+        texts.push_back(m.text);
+    }
+    return texts;
+}
+
+}  // namespace glyphwick::testing

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Services.h"
+
+namespace glyphwick::testing {
+
+// Records every request and answers from queues. With an empty queue a message box answers
+// with its default button and a file dialog is cancelled.
+class FakeServices : public Services {
+  public:
+    struct RegistryCall {
+        RegistryRoot root;
+        std::string path;
+    };
+
+    MessageAnswer ShowMessage(const MessageRequest& request) override;
+    std::optional<FileChoice> ChooseFile(const FileDialogRequest& request) override;
+    bool SetClipboardText(const QString& text) override;
+    bool OpenUrl(const QString& url) override;
+    bool OpenInTextEditor(const QString& path) override;
+    RegistryResult CreateRegistryKey(RegistryRoot root, const std::string& path) override;
+
+    void QueueAnswer(MessageAnswer answer) { answers_.push_back(answer); }
+    void QueueFileChoice(std::optional<FileChoice> choice) {
+        file_choices_.push_back(std::move(choice));
+    }
+    // Chooses path, with its file name as the title.
+    void QueueFile(const QString& path, int filter_index = 1);
+    void QueueRegistryResult(RegistryResult result) {
+        registry_results_.push_back(std::move(result));
+    }
+    void SetClipboardWorks(bool works) { clipboard_works_ = works; }
+
+    std::vector<MessageRequest> messages;
+    std::vector<FileDialogRequest> file_requests;
+    std::vector<QString> clipboard;
+    std::vector<QString> urls;
+    std::vector<QString> edited_files;
+    std::vector<RegistryCall> registry_calls;
+
+    // Texts of all messages shown so far.
+    std::vector<QString> MessageTexts() const;
+
+  private:
+    std::deque<MessageAnswer> answers_;
+    std::deque<std::optional<FileChoice>> file_choices_;
+    std::deque<RegistryResult> registry_results_;
+    bool clipboard_works_ = true;
+};
+
+}  // namespace glyphwick::testing
