@@ -17,7 +17,7 @@ public:
     const GlyphMask& Shape(int cell) const { return shapes_[static_cast<std::size_t>(cell)]; }
     QImage Render(Rgb colour) const;
 
-    static constexpr Rgb kOutline{112, 112, 112};
+    static constexpr Rgb kOutline{144, 144, 144};
 
 private:
     GlyphMask MakeShape(const FontSet& fonts, int cell) const;
