@@ -1,0 +1,98 @@
+// Drives the editor and the game modes with an arbitrary sequence of cell clicks, slot
+// selections, deletions, new names, colour clicks and Game items, and checks the invariants
+// that every state must keep.
+#include <QTemporaryDir>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "editor/NameEditor.h"
+#include "modes/GameModes.h"
+#include "support/FakeServices.h"
+#include "support/TestCharsets.h"
+
+namespace {
+
+using glyphwick::NameEditor;
+
+struct Fixture {
+    QTemporaryDir data;
+    QString mod_path;
+    Fixture() {
+        if (!data.isValid() || !glyphwick::testing::WriteDataFolder(data.path())) {
+            std::abort();
+        }
+        mod_path = data.filePath("mod.bmp");
+        glyphwick::testing::MakeCharset(50, 100, 60).save(mod_path, "BMP");
+    }
+};
+
+Fixture& Shared() {
+    static Fixture fixture;
+    return fixture;
+}
+
+void Check(bool ok) {
+    if (!ok) {
+        std::abort();
+    }
+}
+
+void CheckInvariants(const NameEditor& editor) {
+    Check(editor.SlotCursor() >= 1 && editor.SlotCursor() <= NameEditor::kCursorPastEnd);
+    Check(editor.MarkerLeftTwips() == 240 * (editor.SlotCursor() - 1));
+    const std::string raw = editor.RawSource();
+    Check(raw.empty() || raw.back() != ' ');
+    Check(raw.size() <= 25 * 5);  // at most a colour code and three bytes per slot
+    Check(editor.CommandLine() ==
+          editor.Mode().command_prefix + raw + editor.Mode().command_suffix);
+    for (int n = 1; n <= NameEditor::kSlotCount; ++n) {
+        const auto& slot = editor.Slot(n);
+        Check(!slot.text.empty());
+        Check(slot.glyph.isNull() || slot.glyph.size() == QSize(16, 16));
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Fixture& fixture = Shared();
+    glyphwick::testing::FakeServices services;
+    NameEditor editor(services);
+    glyphwick::GameModes modes(editor, services, fixture.data.path());
+    modes.StartUp();
+
+    for (std::size_t i = 0; i + 1 < size; i += 2) {
+        const int op = data[i] % 8;
+        const int arg = data[i + 1];
+        switch (op) {
+            case 0:
+            case 1:
+            case 2:
+                editor.ClickCell(arg);
+                break;
+            case 3:
+                editor.SelectSlot(arg % 27);  // 0 and 26 are out of range and must be ignored
+                break;
+            case 4:
+                editor.DeleteCharacter();
+                break;
+            case 5:
+                editor.NewName();
+                break;
+            case 6:
+                modes.ChooseColor(arg % 10 - 1);
+                break;
+            case 7: {
+                if (arg & 0x80) {
+                    services.QueueFile(fixture.mod_path);
+                }
+                modes.Choose(static_cast<glyphwick::ModeItem>(arg % 10));
+                break;
+            }
+        }
+        CheckInvariants(editor);
+    }
+    return 0;
+}
