@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,9 +17,9 @@ namespace {
 const QString kDataDir = QStringLiteral(GLYPHWICK_ART_DATA_DIR);
 
 const char* const kCharsetFiles[] = {
-    "q3a/q3-white.bmp", "q3a/q3-red.bmp",   "q3a/q3-black.bmp",  "q3a/q3-magenta.bmp",
-    "q3a/q3-green.bmp", "q3a/q3-yellow.bmp", "q3a/q3-blue.bmp",   "q3a/q3-cyan.bmp",
-    "qw/quakeworld.bmp", "q2/quake2.bmp",    "hex/hexen.bmp",     "generic/ascii.bmp",
+    "q3a/q3-white.bmp",  "q3a/q3-red.bmp",    "q3a/q3-black.bmp", "q3a/q3-magenta.bmp",
+    "q3a/q3-green.bmp",  "q3a/q3-yellow.bmp", "q3a/q3-blue.bmp",  "q3a/q3-cyan.bmp",
+    "qw/quakeworld.bmp", "q2/quake2.bmp",     "hex/hexen.bmp",    "generic/ascii.bmp",
 };
 const char* const kQuakeFamilyFiles[] = {"qw/quakeworld.bmp", "q2/quake2.bmp", "hex/hexen.bmp"};
 
@@ -55,7 +56,7 @@ struct Pixel {
 // A charset bitmap already checked to be a 256 x 256 24-bit BMP; rows are stored bottom-up
 // unless the height is negative.
 class Charset {
-public:
+  public:
     explicit Charset(const char* relative_path)
         : bytes_(ReadFile(kDataDir + QLatin1Char('/') + QLatin1String(relative_path))) {}
 
@@ -79,7 +80,7 @@ public:
         }
     }
 
-private:
+  private:
     QByteArray bytes_;
 };
 
@@ -128,9 +129,9 @@ TEST(CharsetFiles, AreUncompressed24BitBitmapsOf256By256) {
         const QByteArray bytes = ReadFile(kDataDir + QLatin1Char('/') + QLatin1String(name));
         ASSERT_EQ(bytes.size(), kFileSize);
         EXPECT_EQ(bytes.left(2), QByteArray("BM"));
-        EXPECT_EQ(Le32(bytes, 2), static_cast<std::uint32_t>(kFileSize));  // bfSize
+        EXPECT_EQ(Le32(bytes, 2), static_cast<std::uint32_t>(kFileSize));     // bfSize
         EXPECT_EQ(Le32(bytes, 10), static_cast<std::uint32_t>(kHeaderSize));  // pixel offset
-        EXPECT_EQ(Le32(bytes, 14), 40U);  // BITMAPINFOHEADER
+        EXPECT_EQ(Le32(bytes, 14), 40U);                                      // BITMAPINFOHEADER
         EXPECT_EQ(Le32(bytes, 18), static_cast<std::uint32_t>(kSide));
         EXPECT_EQ(static_cast<std::int32_t>(Le32(bytes, 22)), kSide);
         EXPECT_EQ(Le16(bytes, 26), 1U);   // planes
@@ -150,35 +151,35 @@ struct CellCase {
 };
 
 const CellCase kCellCases[] = {
-    {"q3a/q3-white.bmp", 32, Expect::kBlank},            // space
-    {"q3a/q3-white.bmp", 160, Expect::kBlank},           // no-break space
-    {"q3a/q3-white.bmp", 65, Expect::kInk},              // A
-    {"q3a/q3-white.bmp", 255, Expect::kInk},             // y diaeresis
-    {"q3a/q3-white.bmp", 124, Expect::kVerticalBar},     // |
-    {"q3a/q3-white.bmp", 45, Expect::kHorizontalBar},    // -
-    {"q3a/q3-white.bmp", 10, Expect::kHorizontalBar},    // insert cursor
-    {"q3a/q3-white.bmp", 11, Expect::kInk},              // overstrike cursor
-    {"q3a/q3-black.bmp", 65, Expect::kInk},              // black letters show by their outline
+    {"q3a/q3-white.bmp", 32, Expect::kBlank},          // space
+    {"q3a/q3-white.bmp", 160, Expect::kBlank},         // no-break space
+    {"q3a/q3-white.bmp", 65, Expect::kInk},            // A
+    {"q3a/q3-white.bmp", 255, Expect::kInk},           // y diaeresis
+    {"q3a/q3-white.bmp", 124, Expect::kVerticalBar},   // |
+    {"q3a/q3-white.bmp", 45, Expect::kHorizontalBar},  // -
+    {"q3a/q3-white.bmp", 10, Expect::kHorizontalBar},  // insert cursor
+    {"q3a/q3-white.bmp", 11, Expect::kInk},            // overstrike cursor
+    {"q3a/q3-black.bmp", 65, Expect::kInk},            // black letters show by their outline
     {"q3a/q3-black.bmp", 32, Expect::kBlank},
     {"qw/quakeworld.bmp", 32, Expect::kBlank},
     {"qw/quakeworld.bmp", 160, Expect::kBlank},
     {"qw/quakeworld.bmp", 124, Expect::kVerticalBar},
-    {"qw/quakeworld.bmp", 252, Expect::kVerticalBar},    // brown |
+    {"qw/quakeworld.bmp", 252, Expect::kVerticalBar},  // brown |
     {"qw/quakeworld.bmp", 45, Expect::kHorizontalBar},
-    {"qw/quakeworld.bmp", 30, Expect::kHorizontalBar},   // separator bar, middle piece
+    {"qw/quakeworld.bmp", 30, Expect::kHorizontalBar},  // separator bar, middle piece
     {"qw/quakeworld.bmp", 11, Expect::kInk},
     {"q2/quake2.bmp", 32, Expect::kBlank},
     {"q2/quake2.bmp", 124, Expect::kVerticalBar},
-    {"q2/quake2.bmp", 173, Expect::kHorizontalBar},      // alternate -
+    {"q2/quake2.bmp", 173, Expect::kHorizontalBar},  // alternate -
     {"hex/hexen.bmp", 160, Expect::kBlank},
     {"hex/hexen.bmp", 124, Expect::kVerticalBar},
     {"hex/hexen.bmp", 45, Expect::kHorizontalBar},
-    {"generic/ascii.bmp", 255, Expect::kBlank},          // the table's trailing space
-    {"generic/ascii.bmp", 123, Expect::kVerticalBar},    // byte 0x7C
-    {"generic/ascii.bmp", 44, Expect::kHorizontalBar},   // byte 0x2D
-    {"generic/ascii.bmp", 64, Expect::kInk},             // byte 0x41, A
-    {"generic/ascii.bmp", 0, Expect::kInk},              // byte 0x01 as a control picture
-    {"generic/ascii.bmp", 254, Expect::kInk},            // byte 0xFF
+    {"generic/ascii.bmp", 255, Expect::kBlank},         // the table's trailing space
+    {"generic/ascii.bmp", 123, Expect::kVerticalBar},   // byte 0x7C
+    {"generic/ascii.bmp", 44, Expect::kHorizontalBar},  // byte 0x2D
+    {"generic/ascii.bmp", 64, Expect::kInk},            // byte 0x41, A
+    {"generic/ascii.bmp", 0, Expect::kInk},             // byte 0x01 as a control picture
+    {"generic/ascii.bmp", 254, Expect::kInk},           // byte 0xFF
 };
 
 TEST(CharsetFiles, CellsHoldTheExpectedKindOfGlyph) {
@@ -230,9 +231,9 @@ TEST(Q3aCharsets, DifferOnlyInTheColourOfTheLetters) {
         Pixel colour;
     };
     const Colour colours[] = {
-        {"q3a/q3-red.bmp", {255, 0, 0}},     {"q3a/q3-black.bmp", {0, 0, 0}},
+        {"q3a/q3-red.bmp", {255, 0, 0}},       {"q3a/q3-black.bmp", {0, 0, 0}},
         {"q3a/q3-magenta.bmp", {255, 0, 255}}, {"q3a/q3-green.bmp", {0, 255, 0}},
-        {"q3a/q3-yellow.bmp", {255, 255, 0}}, {"q3a/q3-blue.bmp", {0, 0, 255}},
+        {"q3a/q3-yellow.bmp", {255, 255, 0}},  {"q3a/q3-blue.bmp", {0, 0, 255}},
         {"q3a/q3-cyan.bmp", {0, 255, 255}},
     };
     const Charset white("q3a/q3-white.bmp");
@@ -288,13 +289,27 @@ TEST(QuakeFamilyCharsets, UpperHalfRepeatsLowerHalfInTheAlternateColour) {
 }
 
 // Tones by the mean colour of a cell's ink.
-bool IsNeutral(Pixel p) { return p.g * 100 >= p.r * 80 && p.b * 100 >= p.g * 60; }
-bool IsGold(Pixel p) { return p.r >= 170 && p.g * 100 >= p.r * 65 && p.b * 100 <= p.g * 50; }
-bool IsBrownRed(Pixel p) { return p.r >= 100 && p.g * 100 <= p.r * 62 && p.b <= p.g; }
-bool IsGreen(Pixel p) { return p.g >= p.r + 50 && p.g >= p.b + 50; }
-bool IsRed(Pixel p) { return p.r >= p.g + 100 && p.r >= p.b + 100; }
-bool IsYellow(Pixel p) { return p.r >= 150 && p.g >= 150 && p.b + 80 <= p.g; }
-bool IsBlue(Pixel p) { return p.b >= p.r + 60 && p.b >= p.g + 40; }
+bool IsNeutral(Pixel p) {
+    return p.g * 100 >= p.r * 80 && p.b * 100 >= p.g * 60;
+}
+bool IsGold(Pixel p) {
+    return p.r >= 170 && p.g * 100 >= p.r * 65 && p.b * 100 <= p.g * 50;
+}
+bool IsBrownRed(Pixel p) {
+    return p.r >= 100 && p.g * 100 <= p.r * 62 && p.b <= p.g;
+}
+bool IsGreen(Pixel p) {
+    return p.g >= p.r + 50 && p.g >= p.b + 50;
+}
+bool IsRed(Pixel p) {
+    return p.r >= p.g + 100 && p.r >= p.b + 100;
+}
+bool IsYellow(Pixel p) {
+    return p.r >= 150 && p.g >= 150 && p.b + 80 <= p.g;
+}
+bool IsBlue(Pixel p) {
+    return p.b >= p.r + 60 && p.b >= p.g + 40;
+}
 
 struct ToneCase {
     const char* file;
@@ -344,16 +359,14 @@ TEST(CharsetGenerator, ReproducesTheCommittedFilesByteForByte) {
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
     QProcess generator;
-    generator.start(QStringLiteral(GLYPHWICK_CHARSETGEN),
-                    {QStringLiteral("--out"), out.path()});
+    generator.start(QStringLiteral(GLYPHWICK_CHARSETGEN), {QStringLiteral("--out"), out.path()});
     ASSERT_TRUE(generator.waitForFinished(60000));
     ASSERT_EQ(generator.exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
     for (const char* name : kCharsetFiles) {
         SCOPED_TRACE(name);
         const QByteArray fresh = ReadFile(QDir(out.path()).filePath(QLatin1String(name)));
-        const QByteArray committed =
-            ReadFile(kDataDir + QLatin1Char('/') + QLatin1String(name));
+        const QByteArray committed = ReadFile(kDataDir + QLatin1Char('/') + QLatin1String(name));
         ASSERT_FALSE(fresh.isEmpty());
         EXPECT_TRUE(fresh == committed) << "regenerate data/ with glyphwick-charsetgen --out data";
     }

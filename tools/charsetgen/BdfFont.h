@@ -8,7 +8,7 @@
 
 // A bitmap font in the BDF text format, read from a file or a Qt resource.
 class BdfFont {
-public:
+  public:
     // Throws std::runtime_error when the file cannot be read or parsed.
     static BdfFont Load(const QString& path);
 
@@ -22,7 +22,7 @@ public:
     // Empty when the font has no such glyph.
     std::optional<GlyphMask> Render(char32_t code) const;
 
-private:
+  private:
     struct Glyph {
         int width = 0;
         int height = 0;

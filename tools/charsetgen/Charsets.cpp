@@ -11,8 +11,8 @@ std::vector<CharsetImage> BuildCharsets(const FontSet& fonts) {
     };
     // The game's own colours of ^0-^7.
     const Q3aColour q3a_colours[] = {
-        {"white", {255, 255, 255}}, {"red", {255, 0, 0}},     {"black", {0, 0, 0}},
-        {"magenta", {255, 0, 255}}, {"green", {0, 255, 0}},   {"yellow", {255, 255, 0}},
+        {"white", {255, 255, 255}}, {"red", {255, 0, 0}},    {"black", {0, 0, 0}},
+        {"magenta", {255, 0, 255}}, {"green", {0, 255, 0}},  {"yellow", {255, 255, 0}},
         {"blue", {0, 0, 255}},      {"cyan", {0, 255, 255}},
     };
     std::vector<CharsetImage> charsets;

@@ -30,8 +30,7 @@ void ContactSheet::DrawText(QImage& sheet, const BdfFont& font, int x, int y, co
     }
 }
 
-void ContactSheet::DrawTile(QImage& sheet, const CharsetImage& charset, int left,
-                            int top) const {
+void ContactSheet::DrawTile(QImage& sheet, const CharsetImage& charset, int left, int top) const {
     DrawText(sheet, fonts_.book16, left, top, charset.label, kLabelColour);
     const int map_left = left + kRuler;
     const int map_top = top + kLabelHeight + kRuler;

@@ -9,12 +9,12 @@
 // One review picture of all charsets: each map enlarged, labelled, with hex rulers along the
 // top (low digit of the cell number) and the left (high digit).
 class ContactSheet {
-public:
+  public:
     ContactSheet(const FontSet& fonts, int scale);
 
     QImage Render(const std::vector<CharsetImage>& charsets) const;
 
-private:
+  private:
     void DrawText(QImage& sheet, const BdfFont& font, int x, int y, const QString& text,
                   QRgb colour) const;
     void DrawTile(QImage& sheet, const CharsetImage& charset, int left, int top) const;

@@ -20,15 +20,29 @@ GlyphMask GlyphMask::FromRows(const std::vector<const char*>& rows) {
         for (int x = 0; x < width; ++x) {
             InkRole role = InkRole::kNone;
             switch (row[x]) {
-                case '#': role = InkRole::kInk; break;
-                case 'g': role = InkRole::kGold; break;
-                case 'r': role = InkRole::kRim; break;
-                case 'h': role = InkRole::kHighlight; break;
-                case 'L': role = InkRole::kLed; break;
-                case 'd': role = InkRole::kDim; break;
+                case '#':
+                    role = InkRole::kInk;
+                    break;
+                case 'g':
+                    role = InkRole::kGold;
+                    break;
+                case 'r':
+                    role = InkRole::kRim;
+                    break;
+                case 'h':
+                    role = InkRole::kHighlight;
+                    break;
+                case 'L':
+                    role = InkRole::kLed;
+                    break;
+                case 'd':
+                    role = InkRole::kDim;
+                    break;
                 case '.':
-                case ' ': break;
-                default: throw std::logic_error("unknown drawing character");
+                case ' ':
+                    break;
+                default:
+                    throw std::logic_error("unknown drawing character");
             }
             mask.Set(x, y, role);
         }
@@ -50,7 +64,9 @@ void GlyphMask::Set(int x, int y, InkRole role) {
     pixels_[static_cast<std::size_t>(y * width_ + x)] = role;
 }
 
-bool GlyphMask::IsEmpty() const { return InkBox().width == 0; }
+bool GlyphMask::IsEmpty() const {
+    return InkBox().width == 0;
+}
 
 void GlyphMask::Draw(const GlyphMask& source, int x, int y) {
     for (int sy = 0; sy < source.height_; ++sy) {

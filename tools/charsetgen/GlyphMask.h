@@ -16,7 +16,7 @@ enum class InkRole : std::uint8_t {
 
 // A small picture of roles, the working surface of every glyph before it gets colours.
 class GlyphMask {
-public:
+  public:
     GlyphMask() = default;
     GlyphMask(int width, int height);
 
@@ -56,7 +56,7 @@ public:
     };
     Box InkBox() const;
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     std::vector<InkRole> pixels_;

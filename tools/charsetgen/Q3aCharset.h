@@ -10,7 +10,7 @@
 // The Quake III Arena font: a 16x16 white design per byte that the game tints, here drawn once
 // per colour with a grey outline that stays the same in every colour (so black shows on black).
 class Q3aCharset {
-public:
+  public:
     explicit Q3aCharset(const FontSet& fonts);
 
     // The 16x16 shape of a cell.
@@ -19,7 +19,7 @@ public:
 
     static constexpr Rgb kOutline{144, 144, 144};
 
-private:
+  private:
     GlyphMask MakeShape(const FontSet& fonts, int cell) const;
 
     std::array<GlyphMask, 256> shapes_;

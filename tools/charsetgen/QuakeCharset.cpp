@@ -13,11 +13,16 @@ constexpr int kCellSize = kDesignSize * kScale;
 // LED colours of cells 132 and 134-137, as the games' tables name them.
 Rgb LedColour(int cell) {
     switch (cell) {
-        case 134: return {40, 214, 64};
-        case 135: return {226, 40, 32};
-        case 136: return {248, 216, 40};
-        case 137: return {56, 96, 248};
-        default: return {236, 236, 236};
+        case 134:
+            return {40, 214, 64};
+        case 135:
+            return {226, 40, 32};
+        case 136:
+            return {248, 216, 40};
+        case 137:
+            return {56, 96, 248};
+        default:
+            return {236, 236, 236};
     }
 }
 
@@ -57,11 +62,16 @@ GlyphMask QuakeCharset::Design(int cell) const {
 
 Rgb QuakeCharset::Colour(int cell, InkRole role, int row) const {
     switch (role) {
-        case InkRole::kGold: return style_.gold.At(row, kCellSize);
-        case InkRole::kLed: return LedColour(cell);
-        case InkRole::kRim: return LedColour(cell).MixedWith({0, 0, 0}, 1, 2);
-        case InkRole::kHighlight: return LedColour(cell).MixedWith({255, 255, 255}, 3, 4);
-        default: return (cell >= 128 ? style_.alternate : style_.normal).At(row, kCellSize);
+        case InkRole::kGold:
+            return style_.gold.At(row, kCellSize);
+        case InkRole::kLed:
+            return LedColour(cell);
+        case InkRole::kRim:
+            return LedColour(cell).MixedWith({0, 0, 0}, 1, 2);
+        case InkRole::kHighlight:
+            return LedColour(cell).MixedWith({255, 255, 255}, 3, 4);
+        default:
+            return (cell >= 128 ? style_.alternate : style_.normal).At(row, kCellSize);
     }
 }
 

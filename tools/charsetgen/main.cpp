@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
                                         QStringLiteral("dir"));
     const QCommandLineOption sheet_option(
         QStringLiteral("contact-sheet"),
-        QStringLiteral("Write one labelled PNG of all charsets to <file>."), QStringLiteral("file"));
+        QStringLiteral("Write one labelled PNG of all charsets to <file>."),
+        QStringLiteral("file"));
     const QCommandLineOption scale_option(
         QStringLiteral("scale"), QStringLiteral("Enlargement of the maps on the contact sheet."),
         QStringLiteral("n"), QStringLiteral("2"));
@@ -55,8 +56,7 @@ int main(int argc, char** argv) {
         if (parser.isSet(sheet_option)) {
             const QString path = parser.value(sheet_option);
             if (!ContactSheet(fonts, scale).Render(charsets).save(path, "PNG")) {
-                std::fprintf(stderr, "glyphwick-charsetgen: cannot write %s\n",
-                             qPrintable(path));
+                std::fprintf(stderr, "glyphwick-charsetgen: cannot write %s\n", qPrintable(path));
                 return 1;
             }
         }
