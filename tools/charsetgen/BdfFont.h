@@ -13,12 +13,9 @@ class BdfFont {
     static BdfFont Load(const QString& path);
 
     int CellWidth() const { return cell_width_; }
-    int Ascent() const { return ascent_; }
-    int Descent() const { return descent_; }
     int CellHeight() const { return ascent_ + descent_; }
-    bool Has(char32_t code) const { return glyphs_.count(code) != 0; }
 
-    // The glyph in a CellWidth() x CellHeight() mask, baseline at row Ascent(); ink is kInk.
+    // The glyph in a CellWidth() x CellHeight() mask, baseline below the font ascent; ink is kInk.
     // Empty when the font has no such glyph.
     std::optional<GlyphMask> Render(char32_t code) const;
 

@@ -64,10 +64,6 @@ void GlyphMask::Set(int x, int y, InkRole role) {
     pixels_[static_cast<std::size_t>(y * width_ + x)] = role;
 }
 
-bool GlyphMask::IsEmpty() const {
-    return InkBox().width == 0;
-}
-
 void GlyphMask::Draw(const GlyphMask& source, int x, int y) {
     for (int sy = 0; sy < source.height_; ++sy) {
         for (int sx = 0; sx < source.width_; ++sx) {

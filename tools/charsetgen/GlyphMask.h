@@ -29,7 +29,6 @@ class GlyphMask {
     InkRole At(int x, int y) const;
     bool IsInk(int x, int y) const { return At(x, y) != InkRole::kNone; }
     void Set(int x, int y, InkRole role);
-    bool IsEmpty() const;
 
     // Draws every non-empty pixel of source with its top-left corner at (x, y).
     void Draw(const GlyphMask& source, int x, int y);

@@ -15,7 +15,6 @@ struct Rgb {
                 g + (other.g - g) * numerator / denominator,
                 b + (other.b - b) * numerator / denominator};
     }
-    friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
 // A vertical gradient from the top row of a cell to its bottom row.
