@@ -1,24 +1,294 @@
 #include "output/OutputCommands.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <utility>
+
 #include "editor/NameEditor.h"
+#include "output/GameConfigFolders.h"
+#include "output/NameBitmap.h"
+#include "output/NameFileFormat.h"
+#include "output/WholeFile.h"
+#include "platform/Environment.h"
 #include "platform/Services.h"
+#include "platform/Windows1252.h"
 
 namespace glyphwick {
 
-OutputCommands::OutputCommands(const NameEditor& editor, Services& services)
-    : editor_(editor), services_(services) {}
+namespace {
 
-void OutputCommands::SaveName() {}
-void OutputCommands::SaveNameInGameSpy() {}
-void OutputCommands::ExportBitmap(const QImage&, const QColor&) {}
-void OutputCommands::CopyRawSource() {}
-void OutputCommands::CopyCommandLine() {}
-void OutputCommands::OpenConfigInNotepad() {}
-void OutputCommands::OpenNameInNotepad() {}
-void OutputCommands::About() {}
-void OutputCommands::EmailMe() {}
-void OutputCommands::HelpMe() {}
-void OutputCommands::GotoHomepage() {}
-void OutputCommands::GameSpyHomepage() {}
+const QString kErrorPrefix = QStringLiteral("ERROR - ");
+constexpr char kGameSpyProfiles[] = "Software\\GameSpy\\GameSpy 3D\\Profiles\\";
+
+// The save dialog's filters; each pattern's extension is what a name typed without one gets.
+struct SaveFilter {
+    const char* description;
+    const char* pattern;
+    const char* extension;
+};
+
+constexpr SaveFilter kSaveNameFilters[] = {
+    {"Glyphwick (*.gwk)", "*.gwk", "gwk"},
+    {"Configuration File (*.Cfg)", "*.cfg", "cfg"},
+    {"Q3Test Configuration (q3config.Cfg)", "q3config.cfg", "cfg"},
+};
+
+constexpr SaveFilter kBitmapFilters[] = {
+    {"Bitmaps (*.Bmp)", "*.BMP", "BMP"},
+};
+
+template <std::size_t N>
+FileDialogRequest SaveRequest(const QString& title, const SaveFilter (&filters)[N],
+                              const QString& start_name) {
+    FileDialogRequest request;
+    request.kind = FileDialogKind::kSave;
+    request.title = title;
+    for (const SaveFilter& filter : filters) {
+        request.filters.push_back(
+            {QLatin1String(filter.description), QLatin1String(filter.pattern)});
+    }
+    request.filter_index = 1;
+    request.initial_dir = InitialDialogFolder();
+    request.start_name = start_name;
+    request.default_suffix = QLatin1String(filters[0].extension);
+    request.path_must_exist = true;
+    request.confirm_overwrite = true;
+    return request;
+}
+
+// The dialog normally adds the extension itself; this covers one that did not, with the
+// extension of the filter selected when the user confirmed.
+template <std::size_t N>
+FileChoice WithExtension(FileChoice choice, const SaveFilter (&filters)[N]) {
+    if (choice.path.isEmpty() || !QFileInfo(choice.path).suffix().isEmpty()) {
+        return choice;
+    }
+    const int index = choice.filter_index >= 1 && choice.filter_index <= static_cast<int>(N)
+                          ? choice.filter_index
+                          : 1;
+    if (choice.path.endsWith(QLatin1Char('.'))) {
+        choice.path.chop(1);
+    }
+    choice.path += QLatin1Char('.') + QLatin1String(filters[index - 1].extension);
+    choice.title = QFileInfo(choice.path).fileName();
+    return choice;
+}
+
+QString ExecMessage(const QString& file_title) {
+    return QStringLiteral("To use this file go to the console and type \"exec %1\"")
+        .arg(file_title);
+}
+
+void ShowPlain(Services& services, const QString& text) {
+    MessageRequest request;
+    request.text = text;
+    services.ShowMessage(request);
+}
+
+}  // namespace
+
+OutputCommands::OutputCommands(const NameEditor& editor, Services& services,
+                               OutputSettings settings)
+    : editor_(editor), services_(services), settings_(std::move(settings)) {}
+
+void OutputCommands::SaveName() {
+    FileDialogRequest request =
+        SaveRequest(QStringLiteral("Save As..."), kSaveNameFilters, QStringLiteral("*.gwk"));
+    request.sidebar_dirs = ExistingFolders(settings_.game_config_dirs);
+    std::optional<FileChoice> chosen = services_.ChooseFile(request);
+    if (!chosen || chosen->path.isEmpty()) {
+        return;
+    }
+    const FileChoice choice = WithExtension(*std::move(chosen), kSaveNameFilters);
+    const QString title = choice.title.isEmpty() ? QFileInfo(choice.path).fileName() : choice.title;
+
+    // A file is new only when nothing is there; anything that exists but cannot be read is
+    // refused, since writing the name alone would throw its content away.
+    const WholeFileRead old = ReadWholeFile(choice.path);
+    if (old.outcome == WholeFileRead::Outcome::kFailed) {
+        services_.ShowError(kErrorPrefix +
+                            QStringLiteral("Could not read \"%1\": %2. The name was not saved, "
+                                           "so that nothing of the file is lost.")
+                                .arg(ShownPath(choice.path), old.error));
+        return;
+    }
+    const bool is_new = old.outcome == WholeFileRead::Outcome::kMissing;
+
+    const QString error = WriteWholeFile(choice.path, SavedFileBytes(old.bytes, editor_));
+    if (!error.isEmpty()) {
+        services_.ShowError(kErrorPrefix +
+                            QStringLiteral("Could not save the name to \"%1\": %2. The file was "
+                                           "not changed.")
+                                .arg(ShownPath(choice.path), error));
+        return;
+    }
+    const QString text =
+        is_new ? QStringLiteral("File Saved!\r") + ExecMessage(title) : ExecMessage(title);
+    ShowPlain(services_, text);
+}
+
+void OutputCommands::SaveNameInGameSpy() {
+    const std::string path = kGameSpyProfiles + editor_.RawSourceText();
+    const RegistryResult result = services_.CreateRegistryKey(RegistryRoot::kCurrentUser, path);
+    if (!result.ok) {
+        services_.ShowError(
+            kErrorPrefix +
+            QStringLiteral("The name was not saved to GameSpy\u00AE: %1").arg(result.error));
+        return;
+    }
+    ShowPlain(services_, QStringLiteral("Name saved to GameSpy\u00AE!"));
+}
+
+void OutputCommands::ExportBitmap(const QImage& strip, const QColor& background) {
+    // Composed before the dialog, from the preview as it was when the command was chosen.
+    const QImage image = ComposeNameBitmap(strip, background, editor_.SlotCursor());
+    const FileDialogRequest request =
+        SaveRequest(QStringLiteral("Export Bitmap..."), kBitmapFilters, QString());
+    std::optional<FileChoice> chosen = services_.ChooseFile(request);
+    if (!chosen || chosen->path.isEmpty()) {
+        return;
+    }
+    const FileChoice choice = WithExtension(*std::move(chosen), kBitmapFilters);
+    const QByteArray bytes = EncodeBmp(image);
+    const QString error = bytes.isEmpty() ? QStringLiteral("the bitmap could not be encoded")
+                                          : WriteWholeFile(choice.path, bytes);
+    if (!error.isEmpty()) {
+        services_.ShowError(kErrorPrefix +
+                            QStringLiteral("Could not export the bitmap to \"%1\": %2. The file "
+                                           "was not changed.")
+                                .arg(ShownPath(choice.path), error));
+        return;
+    }
+    ShowPlain(services_, QStringLiteral("Exported bitmap to: ") + ShownPath(choice.path));
+}
+
+void OutputCommands::CopyRawSource() {
+    CopyToClipboard(editor_.RawSourceText());
+}
+
+void OutputCommands::CopyCommandLine() {
+    CopyToClipboard(editor_.CommandLineText());
+}
+
+void OutputCommands::CopyToClipboard(const std::string& text) {
+    if (!services_.SetClipboardText(windows1252::ToUnicode(text))) {
+        services_.ShowError(kErrorPrefix +
+                            QStringLiteral("Could not put the text on the clipboard."));
+    }
+}
+
+void OutputCommands::OpenConfigInNotepad() {
+    FileDialogRequest request;
+    request.kind = FileDialogKind::kOpen;
+    request.title = QStringLiteral("Open");
+    request.filters.push_back({QStringLiteral("Config Files"), QStringLiteral("*.cfg")});
+    request.filter_index = 1;
+    request.initial_dir = InitialDialogFolder();
+    request.start_name = QStringLiteral("*.cfg");
+    request.file_must_exist = true;
+    request.path_must_exist = true;
+    const std::optional<FileChoice> choice = services_.ChooseFile(request);
+    if (!choice || choice->path.isEmpty()) {
+        return;
+    }
+    const WholeFileRead config = ReadWholeFile(choice->path);
+    if (config.outcome != WholeFileRead::Outcome::kRead) {
+        const QString reason = config.outcome == WholeFileRead::Outcome::kMissing
+                                   ? QStringLiteral("it does not exist")
+                                   : config.error;
+        services_.ShowError(
+            kErrorPrefix +
+            QStringLiteral("Could not read \"%1\": %2.").arg(ShownPath(choice->path), reason));
+        return;
+    }
+    const QString path =
+        WriteWorkFile(QStringLiteral("config.dat"), ConfigPreviewBytes(config.bytes, editor_));
+    if (!path.isEmpty()) {
+        OpenInTextEditor(path);
+    }
+}
+
+void OutputCommands::OpenNameInNotepad() {
+    const QString path = WriteWorkFile(QStringLiteral("name.dat"), NameFileBytes(editor_));
+    if (!path.isEmpty()) {
+        OpenInTextEditor(path);
+    }
+}
+
+QString OutputCommands::WriteWorkFile(const QString& name, const QByteArray& bytes) {
+    QStringList failures;
+    for (const QString& dir : settings_.work_dirs) {
+        const QString path = QDir(dir).filePath(name);
+        QString error;
+        if (!QDir().mkpath(dir)) {
+            error = QStringLiteral("the folder could not be created");
+        } else {
+            error = WriteWholeFile(path, bytes);
+        }
+        if (error.isEmpty()) {
+            return path;
+        }
+        failures.append(QStringLiteral("\"%1\": %2").arg(ShownPath(path), error));
+    }
+    if (failures.isEmpty()) {
+        failures.append(QStringLiteral("no folder for work files is known"));
+    }
+    services_.ShowError(kErrorPrefix + QStringLiteral("Could not write the work file %1: %2.")
+                                           .arg(name, failures.join(QStringLiteral("; "))));
+    return {};
+}
+
+void OutputCommands::OpenInTextEditor(const QString& path) {
+    if (!services_.OpenInTextEditor(path)) {
+        services_.ShowError(kErrorPrefix + QStringLiteral("Could not open \"%1\" in a text "
+                                                          "editor.")
+                                               .arg(ShownPath(path)));
+    }
+}
+
+QString OutputCommands::AboutText() const {
+    const LinkSettings& links = settings_.links;
+    const QString mail = links.mail_address.isEmpty()
+                             ? QStringLiteral("see the Glyphwick home page")
+                             : links.mail_address;
+    return QStringList{
+        QStringLiteral("For help and news, visit the Glyphwick home page: ") + links.home_page,
+        QStringLiteral("E-mail the maker: ") + mail,
+        QStringLiteral("Glyphwick G2 v4.26, copyright \u00A9 the Glyphwick authors. All rights "
+                       "reserved."),
+        QStringLiteral("Thanks to our testers for their support, and to our web designer for "
+                       "the web pages."),
+    }
+        .join(QLatin1Char('\r'));
+}
+
+void OutputCommands::About() {
+    ShowPlain(services_, AboutText());
+}
+
+void OutputCommands::EmailMe() {
+    OpenLink(QStringLiteral("mailto:") + settings_.links.mail_address);
+}
+
+void OutputCommands::HelpMe() {
+    link_target_ = settings_.links.help_page;
+    OpenLink(link_target_);
+}
+
+void OutputCommands::GotoHomepage() {
+    link_target_ = settings_.links.home_page;
+    OpenLink(link_target_);
+}
+
+void OutputCommands::GameSpyHomepage() {
+    link_target_ = settings_.links.gamespy_page;
+    OpenLink(link_target_);
+}
+
+void OutputCommands::OpenLink(const QString& address) {
+    if (!services_.OpenUrl(address)) {
+        services_.ShowError(kErrorPrefix + QStringLiteral("Could not open \"%1\".").arg(address));
+    }
+}
 
 }  // namespace glyphwick

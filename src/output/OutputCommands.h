@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QString>
+
+#include "output/OutputSettings.h"
 
 namespace glyphwick {
 
@@ -11,10 +14,12 @@ class Services;
 
 // Every way the name leaves the program, as the File, Notepad and About/Help menus and the
 // two Copy buttons run them. Each command reads the editor at the moment it runs and reports
-// through the services; none changes the editor.
+// through the services; none changes the editor. Files are written whole through a temporary
+// file, so a failed write leaves the old file as it was, and is reported as an "ERROR - ".
 class OutputCommands {
-public:
-    OutputCommands(const NameEditor& editor, Services& services);
+  public:
+    OutputCommands(const NameEditor& editor, Services& services,
+                   OutputSettings settings = OutputSettings::ForThisProgram());
 
     void SaveName();           // File > Save Name
     void SaveNameInGameSpy();  // File > Save Name in GameSpy
@@ -31,9 +36,24 @@ public:
     void GotoHomepage();
     void GameSpyHomepage();
 
-private:
+    // The About box's text: four lines joined by lone carriage returns.
+    QString AboutText() const;
+    // The web address opened last (empty before the first).
+    const QString& LinkTarget() const { return link_target_; }
+    const OutputSettings& Settings() const { return settings_; }
+
+  private:
+    void CopyToClipboard(const std::string& text);
+    // Writes a work file into the first work folder that takes it; returns its path, or an
+    // empty string after reporting the failure.
+    QString WriteWorkFile(const QString& name, const QByteArray& bytes);
+    void OpenInTextEditor(const QString& path);
+    void OpenLink(const QString& address);
+
     const NameEditor& editor_;
     Services& services_;
+    OutputSettings settings_;
+    QString link_target_;
 };
 
 }  // namespace glyphwick
