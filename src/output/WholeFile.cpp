@@ -72,13 +72,22 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
         return status.error;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: QSaveFile loses a write error that shows only when its buffer is flushed
+    // inside commit(), and then puts the cut file in place (Qt 6.4). Written straight
+    // through, every short write is seen here; the next write then names the cause (a full
+    // disk, a file size limit).
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return file.errorString();
     }
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            const QString error = file.errorString();
+            file.cancelWriting();
+            return error;
+        }
+        done += static_cast<qsizetype>(written);
     }
     if (!file.commit()) {
         return file.errorString();

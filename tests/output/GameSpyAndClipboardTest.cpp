@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "OutputWorld.h"
+
+namespace glyphwick {
+namespace {
+
+using testing::OutputWorld;
+
+const std::string kProfiles = "Software\\GameSpy\\GameSpy 3D\\Profiles\\";
+const QString kSaved = QStringLiteral("Name saved to GameSpy\u00AE!");
+
+class GameSpyAndClipboardTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(w.Ready()); }
+    OutputWorld w;
+};
+
+TEST_F(GameSpyAndClipboardTest, ProfileKeyIsNamedAfterTheRawSourceBox) {
+    // Empty box: the path ends in the backslash and is passed as it is.
+    w.commands->SaveNameInGameSpy();
+    // A backslash in the name nests keys; high bytes stay Windows-1252 bytes.
+    w.Enter(ModeItem::kStarCraft);
+    w.Place({91, 200, 91});  // '\', 0xC9, '\'
+    w.commands->SaveNameInGameSpy();
+    w.commands->SaveNameInGameSpy();  // twice: the same key, opened again
+
+    ASSERT_EQ(w.services.registry_calls.size(), 3U);
+    for (const auto& call : w.services.registry_calls) {
+        EXPECT_EQ(call.root, RegistryRoot::kCurrentUser);
+    }
+    EXPECT_EQ(w.services.registry_calls[0].path, kProfiles);
+    EXPECT_EQ(w.services.registry_calls[1].path, kProfiles + "\\\xC9\\");
+    EXPECT_EQ(w.services.registry_calls[2].path, kProfiles + "\\\xC9\\");
+    EXPECT_EQ(w.services.MessageTexts(), std::vector<QString>(3, kSaved));
+    const MessageRequest& m = w.services.messages[0];
+    EXPECT_EQ(m.title, "");
+    EXPECT_EQ(m.buttons, MessageButtons::kOk);
+    EXPECT_EQ(m.icon, MessageIcon::kNone);
+}
+
+TEST_F(GameSpyAndClipboardTest, AFailedKeyIsReportedInsteadOfTheSuccessMessage) {
+    w.Place({65});
+    w.services.QueueRegistryResult({false, "Wine was not found on the PATH."});
+    w.commands->SaveNameInGameSpy();
+    EXPECT_EQ(w.services.MessageTexts(),
+              std::vector<QString>({"ERROR - The name was not saved to GameSpy\u00AE: Wine was "
+                                    "not found on the PATH."}));
+}
+
+TEST_F(GameSpyAndClipboardTest, KeyAndClipboardFollowTheBoxesNotTheSlots) {
+    w.Place({65, 66});
+    w.editor.SelectSlot(2);
+    w.editor.DeleteCharacter();
+    w.commands->SaveNameInGameSpy();
+    w.commands->CopyRawSource();
+    w.commands->CopyCommandLine();
+    ASSERT_EQ(w.services.registry_calls.size(), 1U);
+    EXPECT_EQ(w.services.registry_calls[0].path, kProfiles + "^7A^7B");
+    EXPECT_EQ(w.services.clipboard,
+              std::vector<QString>({"^7A^7B", "name \"^7A^7B\" //GWK G2 v4.26"}));
+    EXPECT_EQ(w.services.MessageTexts(), std::vector<QString>({kSaved}))
+        << "the copies show nothing";
+}
+
+TEST_F(GameSpyAndClipboardTest, ClipboardGetsTheBoxTextAsUnicodeFromWindows1252) {
+    w.Enter(ModeItem::kQuakeWorld);
+    // 0x80 is the euro sign, 0x81 is unassigned (kept as U+0081), 0x05 a control byte.
+    w.Place({128, 129, 5, 174});
+    w.commands->CopyRawSource();
+    w.commands->CopyCommandLine();
+    const QString name = QStringLiteral("\u20AC\u0081\u0005\u00AE");
+    EXPECT_EQ(w.services.clipboard,
+              std::vector<QString>({name, "name \"" + name + "\" //GWK G2 v4.26"}));
+}
+
+TEST_F(GameSpyAndClipboardTest, AClipboardThatRefusesIsReported) {
+    w.Place({65});
+    w.services.SetClipboardWorks(false);
+    w.commands->CopyRawSource();
+    w.commands->CopyCommandLine();
+    EXPECT_EQ(w.services.MessageTexts(),
+              std::vector<QString>(2, "ERROR - Could not put the text on the clipboard."));
+}
+
+}  // namespace
+}  // namespace glyphwick

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <optional>
+#include <string>
+
+#include "OutputWorld.h"
+#include "output/GameConfigFolders.h"
+
+namespace glyphwick {
+namespace {
+
+using testing::Bytes;
+using testing::OutputWorld;
+using testing::ReadBytes;
+using testing::WriteBytes;
+
+const std::string kQuakeMarks = " //GWK G2 v4.26 // GWK G2 v4.26";
+
+QString ExecText(const QString& title) {
+    return QStringLiteral("To use this file go to the console and type \"exec %1\"").arg(title);
+}
+
+QString NewFileText(const QString& title) {
+    return QStringLiteral("File Saved!\r") + ExecText(title);
+}
+
+class SaveNameTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(w.Ready()); }
+
+    void SaveTo(const QString& path, int filter_index = 1) {
+        w.services.QueueFile(path, filter_index);
+        w.commands->SaveName();
+    }
+
+    OutputWorld w;
+};
+
+TEST_F(SaveNameTest, AsksWithTheSaveDialogOfTheOriginal) {
+    const QByteArray old_windir = qgetenv("WinDir");
+    qputenv("WinDir", "/windows/folder");
+    w.commands->SaveName();
+    if (old_windir.isNull()) {
+        qunsetenv("WinDir");
+    } else {
+        qputenv("WinDir", old_windir);
+    }
+
+    ASSERT_EQ(w.services.file_requests.size(), 1U);
+    const FileDialogRequest& r = w.services.file_requests[0];
+    EXPECT_EQ(r.kind, FileDialogKind::kSave);
+    EXPECT_EQ(r.title, "Save As...");
+    ASSERT_EQ(r.filters.size(), 3U);
+    EXPECT_EQ(r.filters[0].description, "Glyphwick (*.gwk)");
+    EXPECT_EQ(r.filters[0].pattern, "*.gwk");
+    EXPECT_EQ(r.filters[1].description, "Configuration File (*.Cfg)");
+    EXPECT_EQ(r.filters[1].pattern, "*.cfg");
+    EXPECT_EQ(r.filters[2].description, "Q3Test Configuration (q3config.Cfg)");
+    EXPECT_EQ(r.filters[2].pattern, "q3config.cfg");
+    EXPECT_EQ(r.filter_index, 1);
+    EXPECT_EQ(r.start_name, "*.gwk");
+    // The first filter's extension as its pattern spells it, as the dialog adds it.
+    EXPECT_EQ(r.default_suffix, "gwk");
+    EXPECT_EQ(r.initial_dir, "/windows/folder");
+    EXPECT_TRUE(r.confirm_overwrite);
+    EXPECT_TRUE(r.path_must_exist);
+    EXPECT_FALSE(r.file_must_exist);
+    // Cancelled: nothing written, nothing shown.
+    EXPECT_TRUE(w.services.messages.empty());
+    EXPECT_TRUE(testing::EntriesOf(w.Dir()).filter(QStringLiteral(".gwk")).isEmpty());
+}
+
+TEST_F(SaveNameTest, CancelOrAnEmptyPathWritesAndShowsNothing) {
+    w.Place({65});
+    const QStringList before = testing::EntriesOf(w.Dir());
+    w.services.QueueFileChoice(std::nullopt);
+    w.commands->SaveName();
+    w.services.QueueFileChoice(FileChoice{QString(), QString(), 1});
+    w.commands->SaveName();
+    EXPECT_EQ(w.services.file_requests.size(), 2U);
+    EXPECT_TRUE(w.services.messages.empty());
+    EXPECT_EQ(testing::EntriesOf(w.Dir()), before);
+}
+
+TEST_F(SaveNameTest, SidebarOffersTheGameConfigFoldersThatExist) {
+    const QString home = w.PathOf("home");
+    ASSERT_TRUE(QDir().mkpath(home + "/.q3a/baseq3"));
+    ASSERT_TRUE(QDir().mkpath(home + "/.yq2/baseq2"));
+    ASSERT_TRUE(QDir().mkpath(home + "/.hexen2"));  // the game's folder without data1
+    ASSERT_TRUE(WriteBytes(home + "/.ezquake", "not a folder"));
+    OutputSettings settings;
+    settings.game_config_dirs = GameConfigFolderCandidates(home, QString(), QString());
+    w.Configure(settings);
+
+    w.commands->SaveName();
+    ASSERT_EQ(w.services.file_requests.size(), 1U);
+    EXPECT_EQ(w.services.file_requests[0].sidebar_dirs,
+              QStringList({home + "/.q3a/baseq3", home + "/.yq2/baseq2"}));
+
+    // Looked up at each save: a game installed meanwhile shows up.
+    ASSERT_TRUE(QDir().mkpath(home + "/.config/Quake3/baseq3"));
+    w.commands->SaveName();
+    EXPECT_EQ(w.services.file_requests[1].sidebar_dirs,
+              QStringList(
+                  {home + "/.config/Quake3/baseq3", home + "/.q3a/baseq3", home + "/.yq2/baseq2"}));
+}
+
+// The old content exactly as read, CR LF, the name line, CR LF.
+TEST_F(SaveNameTest, KeepsTheOldBytesAndAddsTheNameLine) {
+    QByteArray every_byte;
+    for (int b = 0; b < 256; ++b) {
+        every_byte.append(static_cast<char>(b));
+    }
+    struct Case {
+        const char* file;
+        std::optional<QByteArray> old;  // nullopt: the file does not exist
+    };
+    const Case cases[] = {
+        {"new.gwk", std::nullopt},
+        {"ends-with-crlf.cfg", QByteArray("seta r_mode 4\r\nbind x \"say hi\"\r\n")},
+        {"no-final-crlf.cfg", QByteArray("seta r_mode 4\r\nbind x \"say hi\"")},
+        {"empty.cfg", QByteArray("")},
+        {"every-byte.cfg", every_byte},  // NUL, lone CR and LF, high bytes: all kept
+    };
+    w.Place({65, 98, 200});
+    const QByteArray line = Bytes("name \"^7A^7b^7\xC8\"" + kQuakeMarks);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = w.PathOf(c.file);
+        if (c.old) {
+            ASSERT_TRUE(WriteBytes(path, *c.old));
+        }
+        w.services.messages.clear();
+        SaveTo(path);
+        EXPECT_EQ(ReadBytes(path), c.old.value_or("") + "\r\n" + line + "\r\n");
+        ASSERT_EQ(w.services.messages.size(), 1U);
+        const MessageRequest& m = w.services.messages[0];
+        EXPECT_EQ(m.text, c.old ? ExecText(c.file) : NewFileText(c.file));
+        EXPECT_EQ(m.title, "");  // the application title
+        EXPECT_EQ(m.buttons, MessageButtons::kOk);
+        EXPECT_EQ(m.icon, MessageIcon::kNone);
+    }
+}
+
+TEST_F(SaveNameTest, SavingTwiceKeepsTheFirstLineAndAddsTheSecond) {
+    const QString path = w.PathOf("q3config.cfg");
+    w.Place({65});
+    SaveTo(path, 3);
+    w.Place({66});
+    SaveTo(path, 3);
+    EXPECT_EQ(ReadBytes(path), Bytes("\r\nname \"^7A\"" + kQuakeMarks + "\r\n\r\nname \"^7A^7B\"" +
+                                     kQuakeMarks + "\r\n"));
+    EXPECT_EQ(w.services.MessageTexts(),
+              std::vector<QString>({NewFileText("q3config.cfg"), ExecText("q3config.cfg")}));
+}
+
+TEST_F(SaveNameTest, EachModeWrapsTheNameInItsOwnPrefixAndSuffix) {
+    struct Case {
+        ModeItem item;
+        std::string line;        // after placing cells 65 and 200
+        std::string blank_line;  // with all slots blank
+    };
+    const std::string quake_blank = "name \"\"" + kQuakeMarks;
+    const Case cases[] = {
+        {ModeItem::kQuake3Arena, "name \"^7A^7\xC8\"" + kQuakeMarks, quake_blank},
+        {ModeItem::kQuakeWorld, "name \"A\xC8\"" + kQuakeMarks, quake_blank},
+        {ModeItem::kQuake2, "name \"A\xC8\"" + kQuakeMarks, quake_blank},
+        {ModeItem::kHexen2, "name \"A\xC8\"" + kQuakeMarks, quake_blank},
+        {ModeItem::kRivCtfVikingServerMod, "name \"41C8\"u" + kQuakeMarks,
+         "name \"\"u" + kQuakeMarks},
+        {ModeItem::kStarCraft, "B\xC9 // GWK G2 v4.26", " // GWK G2 v4.26"},
+        {ModeItem::kIcq, "B\xC9 // GWK G2 v4.26", " // GWK G2 v4.26"},
+    };
+    for (const Case& c : cases) {
+        const std::string name(InfoOf(c.item).object_name);
+        SCOPED_TRACE(name);
+        OutputWorld world;
+        ASSERT_TRUE(world.Ready());
+        world.Enter(c.item);
+        world.editor.NewName();
+        const QString blank_path = world.PathOf(QString::fromStdString(name) + "-blank.gwk");
+        world.services.QueueFile(blank_path);
+        world.commands->SaveName();
+        EXPECT_EQ(ReadBytes(blank_path), "\r\n" + Bytes(c.blank_line) + "\r\n");
+
+        world.Place({65, 200});
+        const QString path = world.PathOf(QString::fromStdString(name) + ".gwk");
+        world.services.QueueFile(path);
+        world.commands->SaveName();
+        EXPECT_EQ(ReadBytes(path), "\r\n" + Bytes(c.line) + "\r\n");
+    }
+}
+
+TEST_F(SaveNameTest, WritesTheSlotsNotTheBoxesAfterADelete) {
+    w.Place({65, 66});
+    w.editor.SelectSlot(2);
+    w.editor.DeleteCharacter();
+    ASSERT_EQ(w.editor.RawSourceText(), "^7A^7B");  // the box still shows the deleted glyph
+    const QString path = w.PathOf("deleted.gwk");
+    SaveTo(path);
+    EXPECT_EQ(ReadBytes(path), Bytes("\r\nname \"^7A\"" + kQuakeMarks + "\r\n"));
+}
+
+TEST_F(SaveNameTest, ANameWithoutExtensionGetsTheSelectedFiltersOne) {
+    struct Case {
+        const char* typed;
+        int filter_index;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"plain", 1, "plain.gwk"},    {"config", 2, "config.cfg"}, {"q3test", 3, "q3test.cfg"},
+        {"dotted.", 1, "dotted.gwk"}, {"kept.txt", 2, "kept.txt"}, {"other", 7, "other.gwk"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        w.services.messages.clear();
+        SaveTo(w.PathOf(c.typed), c.filter_index);
+        EXPECT_TRUE(QFileInfo(w.PathOf(c.saved)).isFile());
+        EXPECT_EQ(w.services.MessageTexts(), std::vector<QString>({NewFileText(c.saved)}));
+    }
+    EXPECT_FALSE(QFileInfo::exists(w.PathOf("plain")));
+    EXPECT_FALSE(QFileInfo::exists(w.PathOf("config")));
+}
+
+}  // namespace
+}  // namespace glyphwick

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <string>
+
+#include "platform/Windows1252.h"
+#include "platform/WineRegistry.h"
+
+namespace glyphwick {
+namespace {
+
+const std::string kProfiles = "Software\\GameSpy\\GameSpy 3D\\Profiles\\";
+
+// A stand-in for wine that records its arguments (each ended by NUL, so any byte shows) and
+// the environment settings that matter, and fails when STUB_FAIL is set.
+constexpr char kStubScript[] = R"(#!/bin/sh
+for a in "$@"; do printf '%s\000' "$a"; done > "$STUB_LOG/argv"
+printf '%s\n' "WINEPREFIX=$WINEPREFIX" "LC_ALL=${LC_ALL-unset}" "LC_CTYPE=${LC_CTYPE-unset}" \
+  > "$STUB_LOG/env"
+if [ -n "$STUB_FAIL" ]; then echo "some wine noise"; echo "reg: $STUB_FAIL" >&2; exit 1; fi
+exit 0
+)";
+
+class WineRegistryTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(root.isValid());
+        ASSERT_TRUE(QDir().mkpath(Bin()));
+        ASSERT_TRUE(QDir().mkpath(Log()));
+        ASSERT_TRUE(QDir().mkpath(Prefix()));
+        QFile stub(Bin() + "/wine");
+        ASSERT_TRUE(stub.open(QIODevice::WriteOnly));
+        stub.write(kStubScript);
+        stub.close();
+        ASSERT_TRUE(stub.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                        QFileDevice::ExeOwner));
+        ASSERT_TRUE(Touch(Prefix() + "/user.reg"));
+
+        environment.insert("PATH", Bin() + ":/usr/bin:/bin");
+        environment.insert("HOME", root.filePath("home"));
+        environment.insert("WINEPREFIX", Prefix());
+        environment.insert("LANG", "C.UTF-8");
+        environment.insert("STUB_LOG", Log());
+    }
+
+    static bool Touch(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly);
+    }
+
+    QString Bin() const { return root.filePath("bin"); }
+    QString Log() const { return root.filePath("log"); }
+    QString Prefix() const { return root.filePath("prefix"); }
+    bool StubRan() const { return QFile::exists(Log() + "/argv"); }
+
+    std::vector<QByteArray> RecordedArguments() const {
+        QFile file(Log() + "/argv");
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        QList<QByteArray> parts = file.readAll().split('\0');
+        parts.removeLast();  // after the last terminator
+        return {parts.begin(), parts.end()};
+    }
+
+    QStringList RecordedEnvironment() const {
+        QFile file(Log() + "/env");
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+    RegistryResult CreateKey(const std::string& path) const {
+        return WineRegistry(environment).CreateKey(RegistryRoot::kCurrentUser, path);
+    }
+
+    QTemporaryDir root;
+    QProcessEnvironment environment;
+};
+
+TEST_F(WineRegistryTest, PassesTheKeyAsOneArgumentByteForByte) {
+    const std::string names[] = {
+        "Abc",
+        "",                     // the path ends in the backslash
+        "Clan\\Player",         // nested keys
+        "say \"hi\" ; rm -rf",  // quotes and shell syntax are just characters
+        "  two  spaces  ",
+        "\xC8\x80\xAE\x81",  // È € ® and an unassigned byte
+        "\x01\x09\x0A\x0D",  // control bytes
+        "/f -h $HOME `id`",
+    };
+    for (const std::string& name : names) {
+        SCOPED_TRACE(::testing::PrintToString(name));
+        QFile::remove(Log() + "/argv");
+        const RegistryResult result = CreateKey(kProfiles + name);
+        EXPECT_TRUE(result.ok) << result.error.toStdString();
+        const QByteArray key =
+            ("HKEY_CURRENT_USER\\" + windows1252::ToUnicode(kProfiles + name)).toUtf8();
+        EXPECT_EQ(RecordedArguments(), std::vector<QByteArray>({"reg", "add", key, "/f"}));
+    }
+    EXPECT_TRUE(RecordedEnvironment().contains("WINEPREFIX=" + Prefix()));
+}
+
+TEST_F(WineRegistryTest, UsesTheHomeFoldersPrefixWhenNoneIsSet) {
+    const QString home_prefix = root.filePath("home/.wine");
+    ASSERT_TRUE(QDir().mkpath(home_prefix));
+    ASSERT_TRUE(Touch(home_prefix + "/user.reg"));
+    environment.remove("WINEPREFIX");
+    EXPECT_TRUE(CreateKey(kProfiles + "x").ok);
+    EXPECT_TRUE(RecordedEnvironment().contains("WINEPREFIX=" + home_prefix));
+}
+
+TEST_F(WineRegistryTest, MakesWineReadTheArgumentsAsUtf8) {
+    struct Case {
+        QString lang;
+        QString lc_all;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"C", "", {"LC_ALL=unset", "LC_CTYPE=C.UTF-8"}},
+        {"en_US.UTF-8", "POSIX", {"LC_ALL=unset", "LC_CTYPE=C.UTF-8"}},
+        {"de_DE.utf8", "", {"LC_ALL=unset", "LC_CTYPE=unset"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang.toStdString());
+        environment.insert("LANG", c.lang);
+        if (c.lc_all.isEmpty()) {
+            environment.remove("LC_ALL");
+        } else {
+            environment.insert("LC_ALL", c.lc_all);
+        }
+        ASSERT_TRUE(CreateKey(kProfiles + "x").ok);
+        const QStringList recorded = RecordedEnvironment();
+        for (const QString& line : c.expected) {
+            EXPECT_TRUE(recorded.contains(line)) << line.toStdString();
+        }
+    }
+}
+
+TEST_F(WineRegistryTest, SaysWhatIsMissingAndRunsNothing) {
+    struct Case {
+        const char* what;
+        QString path;
+        QString prefix;
+        QString says;
+    };
+    const Case cases[] = {
+        {"no wine", "/nonexistent", Prefix(), "Wine was not found on the PATH"},
+        {"no prefix", Bin() + ":/bin", root.filePath("missing"),
+         "no Wine prefix was found at \"" + root.filePath("missing") + "\""},
+        {"a folder that is not a prefix", Bin() + ":/bin", Bin(),
+         "no Wine prefix was found at \"" + Bin() + "\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        environment.insert("PATH", c.path);
+        environment.insert("WINEPREFIX", c.prefix);
+        const RegistryResult result = CreateKey(kProfiles + "x");
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.error.contains(c.says)) << result.error.toStdString();
+        EXPECT_FALSE(StubRan());
+    }
+}
+
+TEST_F(WineRegistryTest, AFailingRegToolIsAFailureWithItsMessage) {
+    environment.insert("STUB_FAIL", "Invalid key name");
+    const RegistryResult result = CreateKey(kProfiles + "x");
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains("exit status 1")) << result.error.toStdString();
+    EXPECT_TRUE(result.error.contains("reg: Invalid key name")) << result.error.toStdString();
+}
+
+TEST_F(WineRegistryTest, ANameWithANulByteIsRefusedRatherThanCut) {
+    const RegistryResult result = CreateKey(kProfiles + std::string("ab\0cd", 5));
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains("NUL"));
+    EXPECT_FALSE(StubRan());
+}
+
+}  // namespace
+}  // namespace glyphwick
