@@ -1,0 +1,223 @@
+#include "platform/qt/QtServices.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QUrl>
+#include <cstdio>
+
+#include "platform/Registry.h"
+
+namespace glyphwick {
+
+namespace {
+
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::kInformation:
+            return QMessageBox::Information;
+        case MessageIcon::kQuestion:
+            return QMessageBox::Question;
+        case MessageIcon::kWarning:
+            return QMessageBox::Warning;
+        case MessageIcon::kCritical:
+            return QMessageBox::Critical;
+        case MessageIcon::kNone:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+MessageAnswer DefaultAnswer(const MessageRequest& request) {
+    if (request.buttons == MessageButtons::kOk) {
+        return MessageAnswer::kOk;
+    }
+    return request.default_button == 1 ? MessageAnswer::kNo : MessageAnswer::kYes;
+}
+
+QStringList Patterns(const FileFilter& filter) {
+    return filter.pattern.split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+QtServices::QtServices(QWidget* main_window) : main_window_(main_window) {}
+
+QString QtServices::MessageLines(const QString& text) {
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return lines;
+}
+
+MessageAnswer QtServices::ShowMessage(const MessageRequest& request) {
+    const QString title = request.title.isEmpty() ? kApplicationTitle : request.title;
+    if (unattended_) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(title),
+                     qPrintable(MessageLines(request.text).replace(QLatin1Char('\n'), ' ')));
+        return DefaultAnswer(request);
+    }
+    QMessageBox box(main_window_);
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(MessageLines(request.text));
+    box.setIcon(BoxIcon(request.icon));
+    QPushButton* ok = nullptr;
+    QPushButton* yes = nullptr;
+    QPushButton* no = nullptr;
+    if (request.buttons == MessageButtons::kOk) {
+        ok = box.addButton(QMessageBox::Ok);
+        box.setDefaultButton(ok);
+        box.setEscapeButton(ok);
+    } else {
+        yes = box.addButton(QMessageBox::Yes);
+        no = box.addButton(QMessageBox::No);
+        box.setDefaultButton(request.default_button == 1 ? no : yes);
+        box.setEscapeButton(no);
+    }
+    box.exec();
+    const QAbstractButton* clicked = box.clickedButton();
+    if (clicked != nullptr && clicked == yes) {
+        return MessageAnswer::kYes;
+    }
+    if (yes != nullptr) {
+        return MessageAnswer::kNo;
+    }
+    return MessageAnswer::kOk;
+}
+
+QString QtServices::NameFilter(const FileFilter& filter) {
+    return filter.description + QStringLiteral(" (") + Patterns(filter).join(QLatin1Char(' ')) +
+           QLatin1Char(')');
+}
+
+QString QtServices::FilterSuffix(const FileFilter& filter) {
+    const QStringList patterns = Patterns(filter);
+    if (patterns.isEmpty()) {
+        return {};
+    }
+    const QString& first = patterns.first();
+    const qsizetype dot = first.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0) {
+        return {};
+    }
+    const QString suffix = first.mid(dot + 1);
+    static const QRegularExpression wildcard(QStringLiteral("[*?\\[\\]]"));
+    if (suffix.isEmpty() || suffix.contains(wildcard)) {
+        return {};
+    }
+    return suffix;
+}
+
+std::optional<FileChoice> QtServices::ChooseFile(const FileDialogRequest& request) {
+    if (unattended_) {
+        return std::nullopt;
+    }
+    const bool saving = request.kind == FileDialogKind::kSave;
+    QFileDialog dialog(main_window_, request.title, request.initial_dir);
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.file_must_exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirm_overwrite);
+    // Windows matches patterns without regard to case; so do we.
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+
+    QStringList name_filters;
+    for (const FileFilter& filter : request.filters) {
+        name_filters << NameFilter(filter);
+    }
+    const auto index_of = [&](const QString& name_filter) {
+        const qsizetype index = name_filters.indexOf(name_filter);
+        return index < 0 ? 1 : static_cast<int>(index) + 1;
+    };
+    const auto suffix_of = [&](int index) {
+        QString suffix;
+        if (saving && index >= 1 && index <= static_cast<int>(request.filters.size())) {
+            suffix = FilterSuffix(request.filters[static_cast<std::size_t>(index - 1)]);
+        }
+        if (suffix.isEmpty()) {
+            suffix = request.default_suffix;
+        }
+        return suffix.startsWith(QLatin1Char('.')) ? suffix.mid(1) : suffix;
+    };
+    if (!name_filters.isEmpty()) {
+        dialog.setNameFilters(name_filters);
+        const int index = request.filter_index >= 1 && request.filter_index <= name_filters.size()
+                              ? request.filter_index
+                              : 1;
+        dialog.selectNameFilter(name_filters.at(index - 1));
+    }
+    dialog.setDefaultSuffix(suffix_of(index_of(dialog.selectedNameFilter())));
+    // A name typed without an extension gets the one of the filter the user has chosen.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&](const QString& name_filter) {
+                         dialog.setDefaultSuffix(suffix_of(index_of(name_filter)));
+                     });
+    if (!request.sidebar_dirs.isEmpty()) {
+        QList<QUrl> places = dialog.sidebarUrls();
+        for (const QString& dir : request.sidebar_dirs) {
+            const QUrl url = QUrl::fromLocalFile(dir);
+            if (!places.contains(url)) {
+                places << url;
+            }
+        }
+        dialog.setSidebarUrls(places);
+    }
+    if (!request.start_name.isEmpty()) {
+        dialog.selectFile(request.start_name);
+    }
+
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return std::nullopt;
+        }
+        const QString path = dialog.selectedFiles().constFirst();
+        const QFileInfo info(path);
+        QString refusal;
+        if (request.path_must_exist && !info.absoluteDir().exists()) {
+            refusal = QStringLiteral("The folder \"%1\" does not exist.")
+                          .arg(QDir::toNativeSeparators(info.absolutePath()));
+        } else if (request.file_must_exist && !info.exists()) {
+            refusal = QStringLiteral("The file \"%1\" does not exist.")
+                          .arg(QDir::toNativeSeparators(path));
+        }
+        if (refusal.isEmpty()) {
+            return FileChoice{path, info.fileName(), index_of(dialog.selectedNameFilter())};
+        }
+        QMessageBox::warning(&dialog, request.title, refusal);
+    }
+}
+
+bool QtServices::SetClipboardText(const QString& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr) {
+        return false;
+    }
+    clipboard->setText(text);
+    return true;
+}
+
+bool QtServices::OpenUrl(const QString& url) {
+    return QDesktopServices::openUrl(QUrl(url));
+}
+
+bool QtServices::OpenInTextEditor(const QString& path) {
+#ifdef Q_OS_WIN
+    // The program and the path go to the system as separate arguments; no shell is involved.
+    return QProcess::startDetached(QStringLiteral("notepad.exe"), {QDir::toNativeSeparators(path)});
+#else
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+#endif
+}
+
+RegistryResult QtServices::CreateRegistryKey(RegistryRoot root, const std::string& path) {
+    return CreateSystemRegistryKey(root, path);
+}
+
+}  // namespace glyphwick

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/Services.h"
+
+namespace glyphwick {
+
+// The services on Qt Widgets: message boxes, file dialogs, the clipboard, the desktop's
+// handlers for links and text files, and the registry. Every box and dialog is a child of
+// the main window and modal to it.
+class QtServices : public Services {
+  public:
+    explicit QtServices(QWidget* main_window = nullptr);
+
+    void SetMainWindow(QWidget* main_window) { main_window_ = main_window; }
+    // For runs nobody watches (a screenshot): messages go to standard error and are answered
+    // with their default button, and file dialogs are cancelled.
+    void SetUnattended(bool unattended) { unattended_ = unattended; }
+
+    MessageAnswer ShowMessage(const MessageRequest& request) override;
+    std::optional<FileChoice> ChooseFile(const FileDialogRequest& request) override;
+    bool SetClipboardText(const QString& text) override;
+    bool OpenUrl(const QString& url) override;
+    bool OpenInTextEditor(const QString& path) override;
+    RegistryResult CreateRegistryKey(RegistryRoot root, const std::string& path) override;
+
+    // Lines joined by a lone carriage return (or CR LF) as the box shows them.
+    static QString MessageLines(const QString& text);
+    // The dialog's name filter of one filter: its description, its patterns in parentheses.
+    static QString NameFilter(const FileFilter& filter);
+    // The extension a save dialog adds for this filter ("*.gwk" gives "gwk"); empty when the
+    // pattern names no single extension ("*.*").
+    static QString FilterSuffix(const FileFilter& filter);
+
+  private:
+    QPointer<QWidget> main_window_;
+    bool unattended_ = false;
+};
+
+}  // namespace glyphwick

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+
+namespace glyphwick {
+
+// The on-screen character map: the current charset bitmap at one bitmap pixel per logical
+// pixel on black, 256 cell hotspots of 252 twips on a 240-twip pitch over it, and the dotted
+// yellow hover frame. Where neighbouring hotspots overlap, cell 0 wins, then the higher
+// number. Arrow keys walk the cells, Enter or Space places the one walked to.
+class CharacterMap : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit CharacterMap(QWidget* parent = nullptr);
+
+    // Hotspot of cell n (0 to 255), in the map's pixels.
+    static QRect CellRect(int n);
+    // The cell whose hotspot receives a pointer event at point, or -1.
+    static int CellAt(QPoint point);
+
+    void SetCharset(const QImage& surface);
+    void ShowHoverFrame(int n);
+    void HideHoverFrame();
+    bool HoverFrameVisible() const { return hover_cell_ >= 0; }
+    QRect HoverFrameRect() const;
+
+  signals:
+    void CellClicked(int n);
+    void CellHovered(int n);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+  private:
+    void WalkTo(int n);
+
+    QImage surface_;
+    int hover_cell_ = -1;
+    int pressed_cell_ = -1;
+    int key_cell_ = 0;
+};
+
+}  // namespace glyphwick

@@ -1,0 +1,29 @@
+#include "window/ColorList.h"
+
+#include <QKeyEvent>
+
+namespace glyphwick {
+
+ColorList::ColorList(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { emit ColorChosen(row(item)); });
+}
+
+void ColorList::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+        currentRow() >= 0) {
+        setCurrentRow(currentRow(), QItemSelectionModel::ClearAndSelect);
+        emit ColorChosen(currentRow());
+        event->accept();
+        return;
+    }
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    if (currentRow() != before && currentRow() >= 0) {
+        emit ColorChosen(currentRow());
+    }
+}
+
+}  // namespace glyphwick

@@ -1,0 +1,416 @@
+#include "window/MainWindow.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <utility>
+#include <vector>
+
+#include "editor/NameEditor.h"
+#include "editor/PreviewStrip.h"
+#include "editor/Twips.h"
+#include "modes/GameModes.h"
+#include "modes/ModeCatalog.h"
+#include "output/OutputCommands.h"
+#include "platform/Services.h"
+#include "window/CaptionFrame.h"
+#include "window/CharacterMap.h"
+#include "window/ColorList.h"
+#include "window/MenuStrip.h"
+#include "window/NamePreview.h"
+#include "window/OutputBox.h"
+#include "window/PixelView.h"
+#include "window/PopupMenus.h"
+
+namespace glyphwick {
+
+namespace {
+
+const QColor kLightGrey(192, 192, 192);
+const QColor kBlack(0, 0, 0);
+const QColor kYellow(255, 255, 0);
+
+// The layout's right and bottom edges (the menu strip's right, the mode line's bottom) and
+// the margin kept beyond them, in twips.
+constexpr int kLayoutRightTwips = 120 + 6372;
+constexpr int kLayoutBottomTwips = 6300 + 288;
+constexpr int kMarginTwips = 120;
+
+// The original's 8-point sans serif is 11 pixels high; smaller only where a caption would
+// not fit its box.
+constexpr int kLargestFontPixels = 11;
+constexpr int kSmallestFontPixels = 8;
+
+template <typename W>
+W* Place(W* widget, const QString& name, const QRect& geometry) {
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+void SetColours(QWidget* widget, QPalette::ColorRole background_role, const QColor& background,
+                QPalette::ColorRole text_role, const QColor& text) {
+    QPalette colours = widget->palette();
+    colours.setColor(background_role, background);
+    colours.setColor(text_role, text);
+    widget->setPalette(colours);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption,
+                  const QRect& geometry, const QColor& text) {
+    auto* label = Place(new QLabel(caption, parent), name, geometry);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetColours(label, QPalette::Window, Qt::transparent, QPalette::WindowText, text);
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QRect& geometry, const QColor& face) {
+    auto* button = Place(new QPushButton(caption, parent), name, geometry);
+    SetColours(button, QPalette::Button, face, QPalette::ButtonText, kBlack);
+    button->setAutoDefault(false);
+    return button;
+}
+
+OutputBox* MakeOutputBox(QWidget* parent, const QString& name, const QRect& geometry) {
+    auto* box = Place(new OutputBox(parent), name, geometry);
+    SetColours(box, QPalette::Base, kLightGrey, QPalette::Text, kBlack);
+    return box;
+}
+
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+MainWindow::MainWindow(NameEditor& editor, GameModes& modes, OutputCommands& output,
+                       Services& services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      editor_(editor),
+      modes_(modes),
+      output_(output),
+      services_(services) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Glyphwick G2 v4.26"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/glyphwick/icon-16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/glyphwick/icon-32.png"), QSize(32, 32));
+    setWindowIcon(icon);
+    SetColours(this, QPalette::Window, kLightGrey, QPalette::WindowText, kBlack);
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+
+    menus_ = new PopupMenus(this);
+    BuildControls();
+    FitFont();
+    setFixedSize(TwipsToPixels(kLayoutRightTwips + kMarginTwips),
+                 TwipsToPixels(kLayoutBottomTwips + kMarginTwips));
+    ConnectControls();
+    ConnectMenus();
+    ConnectKeys();
+}
+
+MainWindow::~MainWindow() = default;
+
+// Siblings are created bottom of the stack first: a later sibling lies above an earlier one.
+void MainWindow::BuildControls() {
+    character_frame_ =
+        Place(new CaptionFrame(QStringLiteral("Character Map"), kLightGrey, kBlack, this),
+              QStringLiteral("Frame2"), TwipRect(120, 360, 4092, 4212));
+    map_source_ = Place(new PixelView(1, character_frame_), QStringLiteral("CharMapSRC"),
+                        TwipRect(120, 240, 3900, 3900));
+    map_source_->hide();
+    map_ = Place(new CharacterMap(character_frame_), QStringLiteral("CharMapBG"),
+                 TwipRect(120, 240, 3900, 3900));
+
+    BuildToolBar();
+
+    preview_frame_ =
+        Place(new CaptionFrame(QStringLiteral("WYSIWYG Name Preview"), kLightGrey, kBlack, this),
+              QStringLiteral("Frame1"), TwipRect(120, 4680, 6372, 732));
+    preview_ = Place(new NamePreview(editor_, preview_frame_), QStringLiteral("Picture3"),
+                     TwipRect(120, 240, 6132, 396));
+
+    strip_ = Place(new MenuStrip(this), QStringLiteral("Picture7"), TwipRect(120, 0, 6372, 372));
+
+    BuildSourceFrame();
+
+    mode_line_box_ = MakeOutputBox(this, QStringLiteral("Text4"), TwipRect(120, 6300, 6372, 288));
+    mode_line_box_->SetBytes("Mode:");
+
+    setTabOrder(map_, preview_);
+    setTabOrder(preview_, delete_button_);
+    setTabOrder(delete_button_, colour_list_);
+    setTabOrder(colour_list_, raw_source_box_);
+    setTabOrder(raw_source_box_, copy_raw_button_);
+    setTabOrder(copy_raw_button_, command_line_box_);
+    setTabOrder(command_line_box_, copy_command_button_);
+    setTabOrder(copy_command_button_, mode_line_box_);
+}
+
+void MainWindow::BuildToolBar() {
+    tool_frame_ = Place(new CaptionFrame(QStringLiteral("Tool bar"), kLightGrey, kBlack, this),
+                        QStringLiteral("Frame3"), TwipRect(4320, 360, 2172, 4212));
+    tool_panel_ =
+        Place(new QWidget(tool_frame_), QStringLiteral("Picture1"), TwipRect(120, 240, 1932, 3852));
+    SetColours(tool_panel_, QPalette::Window, kBlack, QPalette::WindowText, kYellow);
+    tool_panel_->setAutoFillBackground(true);
+
+    auto* logo =
+        Place(new QLabel(tool_panel_), QStringLiteral("Image4"), TwipRect(120, 120, 1632, 372));
+    logo->setPixmap(QPixmap(QStringLiteral(":/glyphwick/logo.png")));
+    logo->setScaledContents(true);
+
+    auto* view_frame =
+        Place(new CaptionFrame(QStringLiteral("CharView"), kBlack, kYellow, tool_panel_),
+              QStringLiteral("Frame4"), TwipRect(20, 600, 1812, 1332));
+    MakeLabel(view_frame, QStringLiteral("Label1"), QStringLiteral("Regular View:"),
+              TwipRect(120, 240, 1332, 252), kYellow);
+    MakeLabel(view_frame, QStringLiteral("Label2"), QStringLiteral("Enlarged View:"),
+              TwipRect(120, 600, 1092, 252), kYellow);
+    char_number_ = MakeLabel(view_frame, QStringLiteral("Label3"), QStringLiteral("Char Number:"),
+                             TwipRect(120, 1080, 1692, 252), kYellow);
+    regular_view_ = Place(new PixelView(1, view_frame), QStringLiteral("RegViewChar"),
+                          TwipRect(1440, 240, 252, 252));
+    enlarged_view_ = Place(new PixelView(2, view_frame), QStringLiteral("Picture2"),
+                           TwipRect(1200, 600, 492, 492));
+
+    auto* colour_frame = Place(
+        new CaptionFrame(QStringLiteral("Quake3: Arena Colors"), kBlack, kYellow, tool_panel_),
+        QStringLiteral("Frame5"), TwipRect(0, 2640, 1812, 1100));
+    colour_list_ =
+        Place(new ColorList(colour_frame), QStringLiteral("List1"), TwipRect(60, 240, 1700, 816));
+    SetColours(colour_list_, QPalette::Base, kBlack, QPalette::Text, kYellow);
+    for (const ColorEntry& entry : kColorList) {
+        colour_list_->addItem(FromView(entry.name));
+    }
+
+    auto* controls_frame =
+        Place(new CaptionFrame(QStringLiteral("Controls"), kBlack, kYellow, tool_panel_),
+              QStringLiteral("Frame6"), TwipRect(24, 2040, 1812, 600));
+    delete_button_ =
+        MakeButton(controls_frame, QStringLiteral("Command1"), QStringLiteral("Delete Character"),
+                   TwipRect(120, 240, 1572, 252), kLightGrey);
+}
+
+void MainWindow::BuildSourceFrame() {
+    source_frame_ = Place(new CaptionFrame(QStringLiteral("Source"), kLightGrey, kBlack, this),
+                          QStringLiteral("Frame7"), TwipRect(120, 5424, 6372, 828));
+    MakeLabel(source_frame_, QStringLiteral("Label5"), QStringLiteral("Raw Source Code--->"),
+              TwipRect(120, 240, 1572, 252), kBlack);
+    MakeLabel(source_frame_, QStringLiteral("Label6"), QStringLiteral("Command Line------->"),
+              TwipRect(120, 480, 1572, 252), kBlack);
+    raw_source_box_ =
+        MakeOutputBox(source_frame_, QStringLiteral("Text2"), TwipRect(1680, 180, 4092, 288));
+    command_line_box_ =
+        MakeOutputBox(source_frame_, QStringLiteral("Text3"), TwipRect(1680, 480, 4092, 288));
+    const QColor window_colour = palette().color(QPalette::Base);
+    copy_raw_button_ = MakeButton(source_frame_, QStringLiteral("Command2"), QStringLiteral("Copy"),
+                                  TwipRect(5820, 180, 475, 252), window_colour);
+    copy_command_button_ =
+        MakeButton(source_frame_, QStringLiteral("Command3"), QStringLiteral("Copy"),
+                   TwipRect(5820, 480, 475, 252), window_colour);
+}
+
+template <typename Operation>
+void MainWindow::Run(Operation operation) {
+    operation();
+    Refresh();
+}
+
+void MainWindow::ConnectControls() {
+    connect(map_, &CharacterMap::CellClicked, this,
+            [this](int n) { Run([&] { editor_.ClickCell(n); }); });
+    connect(map_, &CharacterMap::CellHovered, this, &MainWindow::HoverCell);
+    connect(preview_, &NamePreview::SlotClicked, this,
+            [this](int slot) { Run([&] { editor_.SelectSlot(slot); }); });
+    connect(delete_button_, &QPushButton::clicked, this,
+            [this] { Run([&] { editor_.DeleteCharacter(); }); });
+    connect(colour_list_, &ColorList::ColorChosen, this,
+            [this](int row) { Run([&] { modes_.ChooseColor(row); }); });
+    connect(strip_, &MenuStrip::ItemClicked, this, &MainWindow::PopUpMenu);
+    connect(strip_, &MenuStrip::BackgroundHovered, this, &MainWindow::ClearHover);
+    for (CaptionFrame* frame : {character_frame_, tool_frame_}) {
+        frame->setMouseTracking(true);
+        connect(frame, &CaptionFrame::PointerMoved, this, &MainWindow::ClearHover);
+    }
+}
+
+void MainWindow::ConnectMenus() {
+    connect(menus_->Action(QStringLiteral("NewName")), &QAction::triggered, this,
+            [this] { Run([&] { editor_.NewName(); }); });
+    connect(menus_->Action(QStringLiteral("Exit")), &QAction::triggered, this,
+            &MainWindow::AskExit);
+    for (const ModeItemInfo& info : kModeItems) {
+        const ModeItem item = info.item;
+        connect(menus_->ModeAction(item), &QAction::triggered, this,
+                [this, item] { Run([&] { modes_.Choose(item); }); });
+    }
+}
+
+void MainWindow::ConnectKeys() {
+    // Beyond the original: the access letters of the strip open their menus, and the usual
+    // shortcuts run the commands they name everywhere.
+    const std::pair<Qt::Key, int> access_keys[] = {
+        {Qt::Key_F, 0}, {Qt::Key_G, 1}, {Qt::Key_H, 2}, {Qt::Key_N, 3}};
+    for (const auto& [key, item] : access_keys) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, item = item] {
+            strip_->ShowHoverFrame(item);
+            PopUpMenu(item, strip_->mapToGlobal(MenuStrip::HotspotRect(item).bottomLeft()));
+        });
+    }
+    auto* delete_key = new QShortcut(QKeySequence::Delete, this);
+    connect(delete_key, &QShortcut::activated, delete_button_, &QPushButton::click);
+
+    const std::pair<const char*, QKeySequence> item_keys[] = {
+        {"NewName", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"SaveName", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"Exit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"HelpMe", QKeySequence(Qt::Key_F1)},
+    };
+    for (const auto& [name, keys] : item_keys) {
+        QAction* action = menus_->Action(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        // Shortcuts of a hidden pop-up menu only fire for a widget they are added to.
+        addAction(action);
+    }
+}
+
+bool MainWindow::CaptionsFit(const QFont& font) const {
+    const QFontMetrics metrics(font);
+    const auto fits = [&](const QString& text, const QSize& room) {
+        return metrics.horizontalAdvance(text) <= room.width() && metrics.height() <= room.height();
+    };
+    for (const QLabel* label : findChildren<QLabel*>()) {
+        if (!label->text().isEmpty() && !fits(label->text(), label->size())) {
+            return false;
+        }
+    }
+    if (!fits(QStringLiteral("Char Number: 256"), char_number_->size())) {
+        return false;
+    }
+    for (const QPushButton* button : findChildren<QPushButton*>()) {
+        // A button keeps a few pixels of its face on each side of the caption.
+        if (!fits(button->text(), button->size() - QSize(6, 0))) {
+            return false;
+        }
+    }
+    for (const CaptionFrame* frame : findChildren<CaptionFrame*>()) {
+        if (metrics.horizontalAdvance(frame->Caption()) > frame->CaptionRoom()) {
+            return false;
+        }
+    }
+    for (int item = 0; item < MenuStrip::kItemCount; ++item) {
+        QString caption = MenuStrip::Captions()[static_cast<std::size_t>(item)];
+        if (!fits(caption.remove(QLatin1Char('&')), MenuStrip::CaptionRect(item).size())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void MainWindow::FitFont() {
+    QFont font = this->font();
+    for (int pixels = kLargestFontPixels; pixels >= kSmallestFontPixels; --pixels) {
+        font.setPixelSize(pixels);
+        if (CaptionsFit(font)) {
+            break;
+        }
+    }
+    setFont(font);
+}
+
+void MainWindow::CentreOnScreen() {
+    const QScreen* screen =
+        this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect area = screen->geometry();
+    const QSize outer = frameGeometry().size();
+    move(area.x() + area.width() / 2 - outer.width() / 2,
+         area.y() + area.height() / 2 - outer.height() / 2);
+}
+
+void MainWindow::StartUp() {
+    CentreOnScreen();
+    modes_.StartUp();
+    Refresh();
+    map_->setFocus();
+}
+
+void MainWindow::Refresh() {
+    raw_source_box_->SetBytes(editor_.RawSourceText());
+    command_line_box_->SetBytes(editor_.CommandLineText());
+    mode_line_box_->SetBytes(modes_.ModeLine());
+    colour_list_->setEnabled(modes_.ColorListEnabled());
+    menus_->Action(QStringLiteral("SaveName"))->setEnabled(modes_.SaveNameEnabled());
+    menus_->Action(QStringLiteral("saveingamespy"))->setEnabled(modes_.GameSpyEnabled());
+    const QImage& surface = editor_.Mode().charset.Surface();
+    map_->SetCharset(surface);
+    map_source_->SetImage(surface);
+    preview_->update();
+}
+
+void MainWindow::HoverCell(int n) {
+    char_number_->setText(QStringLiteral("Char Number: %1").arg(n + 1));
+    map_->ShowHoverFrame(n);
+    const QImage glyph = editor_.Mode().charset.Glyph(CharsetBitmap::CellOrigin(n));
+    regular_view_->SetImage(glyph);
+    enlarged_view_->SetImage(glyph);
+}
+
+void MainWindow::ClearHover() {
+    map_->HideHoverFrame();
+    strip_->HideHoverFrame();
+    regular_view_->SetImage(QImage());
+    enlarged_view_->SetImage(QImage());
+    char_number_->setText(QStringLiteral("Char Number:"));
+}
+
+void MainWindow::PopUpMenu(int item, QPoint global_position) {
+    QMenu* menu = menus_->MenuOfItem(item);
+    if (menu == nullptr) {
+        services_.ShowError(QStringLiteral("Unknown Menu."));
+        return;
+    }
+    menu->popup(global_position);
+}
+
+void MainWindow::AskExit() {
+    MessageRequest request;
+    request.text = QStringLiteral("Are you sure you want to exit?");
+    request.title = QStringLiteral("Exit?");
+    request.buttons = MessageButtons::kYesNo;
+    request.icon = MessageIcon::kQuestion;
+    request.default_button = 1;
+    if (services_.ShowMessage(request) == MessageAnswer::kYes) {
+        emit QuitRequested();
+    }
+}
+
+QImage MainWindow::PreviewImage() const {
+    return PreviewStrip::Render(editor_, preview_->SelectorColour());
+}
+
+QColor MainWindow::ButtonFaceColour() const {
+    return palette().color(QPalette::Button);
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
+    ClearHover();
+    event->accept();
+}
+
+}  // namespace glyphwick

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+namespace glyphwick {
+
+// The black strip along the top of the window with the four yellow menu captions. Each item
+// has a hotspot box with its caption inside; pointing at a hotspot moves the yellow hover
+// frame there, and a click on a hotspot or caption asks for that item's menu.
+class MenuStrip : public QWidget {
+    Q_OBJECT
+
+  public:
+    static constexpr int kItemCount = 4;
+    // Items in index order; on screen they read File, Game, Notepad, Help (0, 1, 3, 2).
+    static const std::array<QString, kItemCount>& Captions();
+
+    explicit MenuStrip(QWidget* parent = nullptr);
+
+    static QRect HotspotRect(int item);
+    static QRect CaptionRect(int item);
+    // The item whose hotspot or caption holds point, or -1.
+    static int ItemAt(QPoint point);
+
+    void ShowHoverFrame(int item);
+    void HideHoverFrame();
+    bool HoverFrameVisible() const { return hover_item_ >= 0; }
+    QRect HoverFrameRect() const;
+
+  signals:
+    void ItemClicked(int item, QPoint global_position);
+    // The pointer moved over the strip outside every item.
+    void BackgroundHovered();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    int hover_item_ = -1;
+    int pressed_item_ = -1;
+};
+
+}  // namespace glyphwick

@@ -1,0 +1,111 @@
+#include "window/PopupMenus.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
+
+namespace glyphwick {
+
+namespace {
+
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QMenu* MakeMenu(QWidget* parent, const QString& name, const QString& caption) {
+    auto* menu = new QMenu(caption, parent);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return menu;
+}
+
+QAction* AddItem(QMenu* menu, const QString& name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
+
+void AddSeparator(QMenu* menu, const QString& name) {
+    menu->addSeparator()->setObjectName(name);
+}
+
+}  // namespace
+
+PopupMenus::PopupMenus(QWidget* owner) : QObject(owner) {
+    file_ = MakeMenu(owner, QStringLiteral("File"), QStringLiteral("&File"));
+    AddItem(file_, QStringLiteral("NewName"), QStringLiteral("&New Name"));
+    AddItem(file_, QStringLiteral("SaveName"), QStringLiteral("&Save Name"));
+    AddItem(file_, QStringLiteral("exportasbitmap"), QStringLiteral("&Export name as Bitmap"));
+    AddItem(file_, QStringLiteral("saveingamespy"), QStringLiteral("Save Name in &GameSpy\u00AE"));
+    AddSeparator(file_, QStringLiteral("blankbar1"));
+    AddItem(file_, QStringLiteral("Exit"), QStringLiteral("&Exit"));
+
+    // The Game menu: the three sub-menus in catalogue order, a separator, the plain items.
+    select_game_ = MakeMenu(owner, QStringLiteral("SelectGame"), QStringLiteral("&Game"));
+    QMenu* submenu = nullptr;
+    bool separated = false;
+    for (std::size_t i = 0; i < kModeItems.size(); ++i) {
+        const ModeItemInfo& info = kModeItems[i];
+        QMenu* target = select_game_;
+        if (!info.submenu.empty()) {
+            const QString name = FromView(info.submenu);
+            if (submenu == nullptr || submenu->objectName() != name) {
+                submenu = MakeMenu(select_game_, name, FromView(info.submenu_caption));
+                select_game_->addMenu(submenu);
+            }
+            target = submenu;
+        } else if (!separated) {
+            AddSeparator(select_game_, QStringLiteral("blankbar2"));
+            separated = true;
+        }
+        mode_actions_[i] = AddItem(target, FromView(info.object_name), FromView(info.caption));
+    }
+
+    about_ = MakeMenu(owner, QStringLiteral("About"), QStringLiteral("&About/Help"));
+    AddItem(about_, QStringLiteral("AboutHelp"), QStringLiteral("&About"));
+    AddItem(about_, QStringLiteral("EmailMe"), QStringLiteral("&Email me"));
+    AddItem(about_, QStringLiteral("HelpMe"), QStringLiteral("&Help"));
+    AddItem(about_, QStringLiteral("GotoHomepage"), QStringLiteral("&Glyphwick Homepage"));
+    AddItem(about_, QStringLiteral("gshomepage"), QStringLiteral("&GameSpy\u00AE Homepage"));
+
+    notepad_ = MakeMenu(owner, QStringLiteral("Notepad"), QStringLiteral("Notepad"));
+    AddItem(notepad_, QStringLiteral("OpenConfigInNotepad"),
+            QStringLiteral("&Open Generated Config in Notepad"));
+    AddItem(notepad_, QStringLiteral("OpenGWKINNotepad"),
+            QStringLiteral("O&pen GWK Source in Notepad"));
+}
+
+QMenu* PopupMenus::MenuOfItem(int item) const {
+    switch (item) {
+        case 0:
+            return file_;
+        case 1:
+            return select_game_;
+        case 2:
+            return about_;
+        case 3:
+            return notepad_;
+        default:
+            return nullptr;
+    }
+}
+
+QAction* PopupMenus::ModeAction(ModeItem item) const {
+    for (std::size_t i = 0; i < kModeItems.size(); ++i) {
+        if (kModeItems[i].item == item) {
+            return mode_actions_[i];
+        }
+    }
+    return nullptr;
+}
+
+QAction* PopupMenus::Action(const QString& name) const {
+    for (QMenu* menu : {file_, select_game_, about_, notepad_}) {
+        if (auto* action = menu->findChild<QAction*>(name)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace glyphwick
