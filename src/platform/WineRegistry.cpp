@@ -62,7 +62,7 @@ WineRegistry::WineRegistry(QProcessEnvironment environment, int timeout_ms)
 
 QString WineRegistry::WineProgram() const {
     const QStringList dirs =
-        environment_.value(QStringLiteral("PATH")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+        environment_.value(QStringLiteral("PATH")).split(QDir::listSeparator(), Qt::SkipEmptyParts);
     if (dirs.isEmpty()) {
         return {};
     }
