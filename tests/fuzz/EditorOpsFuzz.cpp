@@ -20,11 +20,12 @@ struct Fixture {
     QTemporaryDir data;
     QString mod_path;
     Fixture() {
-        if (!data.isValid() || !glyphwick::testing::WriteDataFolder(data.path())) {
+        // Tiny charsets: the invariants don't depend on the pictures, and loading stays cheap.
+        if (!data.isValid() || !glyphwick::testing::WriteDataFolder(data.path(), 16)) {
             std::abort();
         }
         mod_path = data.filePath("mod.bmp");
-        glyphwick::testing::MakeCharset(50, 100, 60).save(mod_path, "BMP");
+        glyphwick::testing::MakeCharset(50, 20, 12).save(mod_path, "BMP");
     }
 };
 

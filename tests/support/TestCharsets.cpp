@@ -39,13 +39,13 @@ int TagOfFile(const QString& relative) {
     return 0;
 }
 
-bool WriteDataFolder(const QString& dir) {
+bool WriteDataFolder(const QString& dir, int side) {
     for (const QString& relative : CharsetFiles()) {
         const QString path = dir + '/' + relative;
         if (!QDir().mkpath(QFileInfo(path).path())) {
             return false;
         }
-        if (!MakeCharset(TagOfFile(relative)).save(path, "BMP")) {
+        if (!MakeCharset(TagOfFile(relative), side, side).save(path, "BMP")) {
             return false;
         }
     }

@@ -18,6 +18,7 @@ int TagOf(const QImage& image, int x = 0, int y = 0);
 int TagOfFile(const QString& relative);
 
 // Writes every charset file into dir, each with its own tag; returns false on failure.
-bool WriteDataFolder(const QString& dir);
+// A smaller side makes loading cheap where the pictures don't matter.
+bool WriteDataFolder(const QString& dir, int side = 256);
 
 }  // namespace glyphwick::testing
