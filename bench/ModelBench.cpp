@@ -1,0 +1,64 @@
+// Model timings: one glyph placement with its composition, and one mode switch (bitmap load,
+// table fill and name reset). Each reports its time against the goal it must meet.
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include "editor/NameEditor.h"
+#include "modes/GameModes.h"
+#include "support/FakeServices.h"
+#include "support/TestCharsets.h"
+
+namespace {
+
+using namespace glyphwick;
+
+struct Model {
+    QTemporaryDir data;
+    testing::FakeServices services;
+    NameEditor editor{services};
+    std::unique_ptr<GameModes> modes;
+
+    Model() {
+        testing::WriteDataFolder(data.path());
+        modes = std::make_unique<GameModes>(editor, services, data.path());
+        modes->StartUp();
+    }
+};
+
+void ReportAgainstGoal(benchmark::State& state, double goal_ns) {
+    state.counters["goal_ns"] = goal_ns;
+    // Shown as (seconds per iteration) / (goal in seconds): 1.0 is exactly the goal.
+    state.counters["per_goal"] = benchmark::Counter(
+        goal_ns / 1e9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_PlaceGlyph(benchmark::State& state) {
+    Model model;
+    int n = 0;
+    for (auto _ : state) {
+        model.editor.ClickCell(n);
+        n = (n + 37) & 255;
+        if (model.editor.SlotCursor() > NameEditor::kSlotCount) {
+            model.editor.SelectSlot(1);
+        }
+    }
+    benchmark::DoNotOptimize(model.editor.RawSourceText());
+    ReportAgainstGoal(state, 200);
+}
+BENCHMARK(BM_PlaceGlyph);
+
+void BM_ModeSwitch(benchmark::State& state) {
+    Model model;
+    bool quake2 = false;
+    for (auto _ : state) {
+        model.modes->Choose(quake2 ? ModeItem::kQuake2 : ModeItem::kQuakeWorld);
+        quake2 = !quake2;
+    }
+    ReportAgainstGoal(state, 3e6);
+}
+BENCHMARK(BM_ModeSwitch)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
