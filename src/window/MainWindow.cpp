@@ -408,6 +408,16 @@ QColor MainWindow::ButtonFaceColour() const {
     return palette().color(QPalette::Button);
 }
 
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The frame's size is known only once the window exists on screen; centre the whole
+    // window, frame included, now that it is.
+    if (!shown_before_) {
+        shown_before_ = true;
+        CentreOnScreen();
+    }
+}
+
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
     ClearHover();
     event->accept();

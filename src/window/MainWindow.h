@@ -59,6 +59,7 @@ class MainWindow : public QWidget {
 
   protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void BuildControls();
@@ -99,6 +100,7 @@ class MainWindow : public QWidget {
     QPushButton* copy_raw_button_ = nullptr;
     QPushButton* copy_command_button_ = nullptr;
     OutputBox* mode_line_box_ = nullptr;
+    bool shown_before_ = false;
 };
 
 }  // namespace glyphwick

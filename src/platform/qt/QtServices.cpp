@@ -125,16 +125,23 @@ std::optional<FileChoice> QtServices::ChooseFile(const FileDialogRequest& reques
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.file_must_exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirm_overwrite);
-    // Windows matches patterns without regard to case; so do we.
-    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    // The descriptions carry their own pattern text, as on Windows.
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
 
     QStringList name_filters;
     for (const FileFilter& filter : request.filters) {
         name_filters << NameFilter(filter);
     }
-    const auto index_of = [&](const QString& name_filter) {
-        const qsizetype index = name_filters.indexOf(name_filter);
-        return index < 0 ? 1 : static_cast<int>(index) + 1;
+    // The dialog names a filter by its full text or, with the details hidden, by the text
+    // the user sees.
+    const auto index_of = [&](const QString& shown) {
+        for (qsizetype i = 0; i < name_filters.size(); ++i) {
+            if (shown == name_filters[i] ||
+                shown == request.filters[static_cast<std::size_t>(i)].description.simplified()) {
+                return static_cast<int>(i) + 1;
+            }
+        }
+        return 1;
     };
     const auto suffix_of = [&](int index) {
         QString suffix;

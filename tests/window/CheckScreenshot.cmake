@@ -1,0 +1,15 @@
+# Runs the program with --screenshot offscreen and checks that it ends with 0 and leaves a PNG.
+file(REMOVE ${OUTPUT})
+set(ENV{QT_QPA_PLATFORM} offscreen)
+execute_process(COMMAND ${PROGRAM} --screenshot ${OUTPUT}
+  RESULT_VARIABLE result TIMEOUT 60)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "--screenshot ended with ${result}")
+endif()
+if(NOT EXISTS ${OUTPUT})
+  message(FATAL_ERROR "--screenshot wrote no file")
+endif()
+file(READ ${OUTPUT} signature LIMIT 8 HEX)
+if(NOT signature STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "--screenshot did not write a PNG (starts ${signature})")
+endif()

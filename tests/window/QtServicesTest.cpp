@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+#include "platform/qt/QtServices.h"
+
+namespace glyphwick {
+namespace {
+
+// Plays the user's part in modal windows: each step waits for a modal window of its class to
+// be on top, then acts on it. What is left undone after a few seconds is closed, so a broken
+// dialog fails the test instead of hanging it.
+class ModalScript {
+  public:
+    template <typename W>
+    void Then(std::function<void(W*)> act) {
+        steps_.push_back({[](QWidget* top) { return qobject_cast<W*>(top) != nullptr; },
+                          [act](QWidget* top) { act(qobject_cast<W*>(top)); }});
+    }
+
+    void Start() {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+        timer_.start();
+    }
+
+    bool Finished() const { return next_ == steps_.size(); }
+
+  private:
+    struct Step {
+        std::function<bool(QWidget*)> matches;
+        std::function<void(QWidget*)> act;
+    };
+
+    // A step may open the next modal window from inside its own action (a nested event
+    // loop), and a timer does not fire again while its own handler runs; so the action runs
+    // from a timer of its own and the step counts as taken before it acts.
+    void Tick() {
+        QWidget* top = QApplication::activeModalWidget();
+        if (++ticks_ > 500) {
+            if (auto* dialog = qobject_cast<QDialog*>(top)) {
+                dialog->reject();
+            }
+            return;
+        }
+        if (top != nullptr && top->isVisible() && next_ < steps_.size() &&
+            steps_[next_].matches(top)) {
+            QTimer::singleShot(0, top, [act = steps_[next_++].act, widget = QPointer(top)] {
+                if (widget != nullptr) {
+                    act(widget);
+                }
+            });
+        }
+    }
+
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    int ticks_ = 0;
+    QTimer timer_;
+};
+
+class QtServicesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        main_window_.resize(200, 100);
+        main_window_.show();
+    }
+
+    FileDialogRequest SaveNameRequest() const {
+        FileDialogRequest request;
+        request.kind = FileDialogKind::kSave;
+        request.title = QStringLiteral("Save As...");
+        request.filters = {{QStringLiteral("Glyphwick (*.gwk)"), QStringLiteral("*.gwk")},
+                           {QStringLiteral("Configuration File (*.Cfg)"), QStringLiteral("*.cfg")},
+                           {QStringLiteral("Q3Test Configuration (q3config.Cfg)"),
+                            QStringLiteral("q3config.cfg")}};
+        request.filter_index = 2;
+        request.initial_dir = dir_.path();
+        request.default_suffix = QStringLiteral("GWK");
+        request.path_must_exist = true;
+        request.confirm_overwrite = true;
+        request.sidebar_dirs = {dir_.path()};
+        return request;
+    }
+
+    // Types name into the dialog's file name box and presses Enter.
+    static void EnterName(QFileDialog* dialog, const QString& name) {
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(name);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    QTemporaryDir dir_;
+    QWidget main_window_;
+    QtServices services_{&main_window_};
+};
+
+TEST_F(QtServicesTest, MessageBoxesShowTheTitleTextButtonsAndDefaultAsked) {
+    struct Case {
+        MessageRequest request;
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        std::vector<QMessageBox::StandardButton> buttons;
+        QMessageBox::StandardButton default_button;
+        Qt::Key key;
+        MessageAnswer answer;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("File Saved!\rTo use this file"),
+          {},
+          MessageButtons::kOk,
+          MessageIcon::kNone,
+          0},
+         "Glyphwick G2",
+         "File Saved!\nTo use this file",
+         QMessageBox::NoIcon,
+         {QMessageBox::Ok},
+         QMessageBox::Ok,
+         Qt::Key_Return,
+         MessageAnswer::kOk},
+        {{QStringLiteral("Are you sure you want to exit?"), QStringLiteral("Exit?"),
+          MessageButtons::kYesNo, MessageIcon::kQuestion, 1},
+         "Exit?",
+         "Are you sure you want to exit?",
+         QMessageBox::Question,
+         {QMessageBox::Yes, QMessageBox::No},
+         QMessageBox::No,
+         Qt::Key_Return,
+         MessageAnswer::kNo},
+        {{QStringLiteral("Replace?"), QStringLiteral("Q"), MessageButtons::kYesNo,
+          MessageIcon::kWarning, 0},
+         "Q",
+         "Replace?",
+         QMessageBox::Warning,
+         {QMessageBox::Yes, QMessageBox::No},
+         QMessageBox::Yes,
+         Qt::Key_Return,
+         MessageAnswer::kYes},
+        {{QStringLiteral("Replace?"), QStringLiteral("Q"), MessageButtons::kYesNo,
+          MessageIcon::kCritical, 0},
+         "Q",
+         "Replace?",
+         QMessageBox::Critical,
+         {QMessageBox::Yes, QMessageBox::No},
+         QMessageBox::Yes,
+         Qt::Key_Escape,
+         MessageAnswer::kNo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        ModalScript user;
+        user.Then<QMessageBox>([&](QMessageBox* box) {
+            EXPECT_EQ(box->parentWidget(), &main_window_);
+            EXPECT_TRUE(box->isModal());
+            EXPECT_EQ(box->windowTitle(), c.title);
+            EXPECT_EQ(box->text(), c.text);
+            EXPECT_EQ(box->icon(), c.icon);
+            ASSERT_EQ(box->buttons().size(), static_cast<qsizetype>(c.buttons.size()));
+            for (QMessageBox::StandardButton button : c.buttons) {
+                EXPECT_NE(box->button(button), nullptr);
+            }
+            EXPECT_EQ(box->defaultButton(), box->button(c.default_button));
+            QTest::keyClick(box, c.key);
+        });
+        user.Start();
+        EXPECT_EQ(services_.ShowMessage(c.request), c.answer);
+        EXPECT_TRUE(user.Finished());
+    }
+}
+
+TEST_F(QtServicesTest, SaveDialogOpensAsAskedAndTheSuffixFollowsTheChosenFilter) {
+    ModalScript user;
+    user.Then<QFileDialog>([&](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->parentWidget(), &main_window_);
+        EXPECT_EQ(dialog->windowTitle(), "Save As...");
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(dir_.path()).canonicalPath());
+        EXPECT_EQ(dialog->nameFilters().size(), 3);
+        EXPECT_TRUE(dialog->sidebarUrls().contains(QUrl::fromLocalFile(dir_.path())));
+        // Filter 2 selected: a bare name would become .cfg.
+        EXPECT_EQ(dialog->defaultSuffix(), "cfg");
+        // The user picks the first filter in the list and types a name without extension.
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        EXPECT_EQ(types->currentText(), "Configuration File (*.Cfg)");
+        types->setFocus();
+        QTest::keyClick(types, Qt::Key_Up);
+        EXPECT_EQ(dialog->defaultSuffix(), "gwk");
+        EnterName(dialog, QStringLiteral("fresh"));
+    });
+    user.Start();
+    const std::optional<FileChoice> choice = services_.ChooseFile(SaveNameRequest());
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->path, dir_.filePath(QStringLiteral("fresh.gwk")));
+    EXPECT_EQ(choice->title, "fresh.gwk");
+    EXPECT_EQ(choice->filter_index, 1);
+    EXPECT_TRUE(user.Finished());
+}
+
+TEST_F(QtServicesTest, AnExistingFileIsQuestionedOnlyWhenAsked) {
+    const QString existing = dir_.filePath(QStringLiteral("old.gwk"));
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm);
+        FileDialogRequest request = SaveNameRequest();
+        request.confirm_overwrite = confirm;
+        ModalScript user;
+        user.Then<QFileDialog>([&](QFileDialog* dialog) { EnterName(dialog, existing); });
+        if (confirm) {
+            user.Then<QMessageBox>(
+                [](QMessageBox* question) { question->button(QMessageBox::Yes)->click(); });
+        }
+        user.Start();
+        const std::optional<FileChoice> choice = services_.ChooseFile(request);
+        ASSERT_TRUE(choice.has_value());
+        EXPECT_EQ(choice->path, existing);
+        EXPECT_TRUE(user.Finished());
+    }
+}
+
+TEST_F(QtServicesTest, AFolderThatDoesNotExistIsRefusedAndTheDialogComesBack) {
+    ModalScript user;
+    user.Then<QFileDialog>([&](QFileDialog* dialog) {
+        EnterName(dialog, dir_.filePath(QStringLiteral("missing/name.gwk")));
+    });
+    user.Then<QMessageBox>([](QMessageBox* refusal) {
+        EXPECT_TRUE(refusal->text().contains(QStringLiteral("does not exist")));
+        refusal->accept();
+    });
+    user.Then<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    user.Start();
+    EXPECT_FALSE(services_.ChooseFile(SaveNameRequest()).has_value());
+    EXPECT_TRUE(user.Finished());
+}
+
+TEST_F(QtServicesTest, OpenDialogWantsAnExistingFileAndMatchesPatternsInAnyCase) {
+    FileDialogRequest request;
+    request.kind = FileDialogKind::kOpen;
+    request.title = QStringLiteral("Open");
+    request.filters = {{QStringLiteral("Bitmaps"), QStringLiteral("*.bmp")}};
+    request.initial_dir = dir_.path();
+    request.start_name = QStringLiteral("*.bmp");
+    request.file_must_exist = true;
+    request.path_must_exist = true;
+    const QString upper = dir_.filePath(QStringLiteral("MOD.BMP"));
+    for (const QString& path : {upper, dir_.filePath(QStringLiteral("notes.txt"))}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    ModalScript user;
+    user.Then<QFileDialog>([&](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Open");
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+        // The upper-case file is offered under the lower-case pattern; the text file is not.
+        auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        ASSERT_NE(list, nullptr);
+        const auto offered = [list] {
+            QStringList names;
+            const QAbstractItemModel* model = list->model();
+            for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+                const QModelIndex index = model->index(row, 0, list->rootIndex());
+                if (model->flags(index).testFlag(Qt::ItemIsEnabled)) {
+                    names << index.data().toString();
+                }
+            }
+            return names;
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !offered().isEmpty(); }, 3000));
+        EXPECT_EQ(offered(), QStringList{QStringLiteral("MOD.BMP")});
+        EnterName(dialog, upper);
+    });
+    user.Start();
+    const std::optional<FileChoice> choice = services_.ChooseFile(request);
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->path, upper);
+    EXPECT_TRUE(user.Finished());
+
+    ModalScript cancel;
+    cancel.Then<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    cancel.Start();
+    EXPECT_FALSE(services_.ChooseFile(request).has_value());
+}
+
+TEST(QtServicesFilterTest, FiltersAndTheirSuffixes) {
+    struct Case {
+        FileFilter filter;
+        QString name_filter;
+        QString suffix;
+    };
+    const Case cases[] = {
+        {{"Glyphwick (*.gwk)", "*.gwk"}, "Glyphwick (*.gwk) (*.gwk)", "gwk"},
+        {{"Bitmaps (*.Bmp)", "*.BMP"}, "Bitmaps (*.Bmp) (*.BMP)", "BMP"},
+        {{"Q3Test Configuration (q3config.Cfg)", "q3config.cfg"},
+         "Q3Test Configuration (q3config.Cfg) (q3config.cfg)",
+         "cfg"},
+        {{"Pictures", "*.png;*.bmp"}, "Pictures (*.png *.bmp)", "png"},
+        {{"All files", "*.*"}, "All files (*.*)", ""},
+        {{"All", "*"}, "All (*)", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(QtServices::NameFilter(c.filter), c.name_filter);
+        EXPECT_EQ(QtServices::FilterSuffix(c.filter), c.suffix);
+    }
+    EXPECT_EQ(QtServices::MessageLines(QStringLiteral("a\rb\r\nc\nd")), "a\nb\nc\nd");
+}
+
+}  // namespace
+}  // namespace glyphwick
