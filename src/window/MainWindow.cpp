@@ -117,6 +117,7 @@ MainWindow::MainWindow(NameEditor& editor, GameModes& modes, OutputCommands& out
                  TwipsToPixels(kLayoutBottomTwips + kMarginTwips));
     ConnectControls();
     ConnectMenus();
+    ConnectOutput();
     ConnectKeys();
 }
 
@@ -256,6 +257,31 @@ void MainWindow::ConnectMenus() {
         connect(menus_->ModeAction(item), &QAction::triggered, this,
                 [this, item] { Run([&] { modes_.Choose(item); }); });
     }
+}
+
+void MainWindow::ConnectOutput() {
+    using Command = void (OutputCommands::*)();
+    const std::pair<const char*, Command> items[] = {
+        {"SaveName", &OutputCommands::SaveName},
+        {"saveingamespy", &OutputCommands::SaveNameInGameSpy},
+        {"AboutHelp", &OutputCommands::About},
+        {"EmailMe", &OutputCommands::EmailMe},
+        {"HelpMe", &OutputCommands::HelpMe},
+        {"GotoHomepage", &OutputCommands::GotoHomepage},
+        {"gshomepage", &OutputCommands::GameSpyHomepage},
+        {"OpenConfigInNotepad", &OutputCommands::OpenConfigInNotepad},
+        {"OpenGWKINNotepad", &OutputCommands::OpenNameInNotepad},
+    };
+    for (const auto& [name, command] : items) {
+        connect(menus_->Action(QString::fromLatin1(name)), &QAction::triggered, this,
+                [this, command = command] { Run([&] { (output_.*command)(); }); });
+    }
+    connect(menus_->Action(QStringLiteral("exportasbitmap")), &QAction::triggered, this,
+            [this] { Run([&] { output_.ExportBitmap(PreviewImage(), ButtonFaceColour()); }); });
+    connect(copy_raw_button_, &QPushButton::clicked, this,
+            [this] { Run([&] { output_.CopyRawSource(); }); });
+    connect(copy_command_button_, &QPushButton::clicked, this,
+            [this] { Run([&] { output_.CopyCommandLine(); }); });
 }
 
 void MainWindow::ConnectKeys() {
@@ -405,7 +431,7 @@ QImage MainWindow::PreviewImage() const {
 }
 
 QColor MainWindow::ButtonFaceColour() const {
-    return palette().color(QPalette::Button);
+    return QGuiApplication::palette().color(QPalette::Button);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -67,6 +67,7 @@ class MainWindow : public QWidget {
     void BuildSourceFrame();
     void ConnectControls();
     void ConnectMenus();
+    void ConnectOutput();
     void ConnectKeys();
     void FitFont();
     bool CaptionsFit(const QFont& font) const;

@@ -176,12 +176,15 @@ TEST_F(MainWindowTest, SelectorClicksMoveTheCursorAndTheMarkerDecidesOverlaps) {
         int cursor_after;
     };
     const Case cases[] = {
-        {{8, 20}, 1},  {{16, 20}, 2},  // shared column of selectors 1 and 2: the later one is on
-                                       // top
+        {{8, 20}, 1},
+        {{16, 20}, 2},  // shared column of selectors 1 and 2: the later one is on
+                        // top
         {{72, 20}, 5},  // the marker over selector 5 takes the click and does nothing
         {{80, 20}, 5},  // the marker's last column lies over selector 6
-        {{81, 20}, 6}, {{400, 20}, 25}, {{405, 20}, 5},  // beyond the last selector
-        {{72, 8}, 5},                                    // a glyph box
+        {{81, 20}, 6},
+        {{400, 20}, 25},
+        {{405, 20}, 5},  // beyond the last selector
+        {{72, 8}, 5},    // a glyph box
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.point.x() << "," << c.point.y());

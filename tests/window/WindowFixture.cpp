@@ -20,6 +20,10 @@ void WindowFixture::SetUp() {
     modes_ = std::make_unique<GameModes>(editor_, services_, data_dir_.path());
     OutputSettings settings;
     settings.work_dirs = {work_dir_.path()};
+    settings.links.home_page = QStringLiteral("https://home.example/");
+    settings.links.help_page = QStringLiteral("https://home.example/help.html");
+    settings.links.gamespy_page = QStringLiteral("https://gamespy.example/");
+    settings.links.mail_address = QStringLiteral("maker@home.example");
     output_ = std::make_unique<OutputCommands>(editor_, services_, settings);
     window_ = std::make_unique<MainWindow>(editor_, *modes_, *output_, services_);
     window_->StartUp();
