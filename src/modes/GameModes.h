@@ -3,6 +3,7 @@
 #include <QString>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "editor/NameEditor.h"
 #include "modes/ModeCatalog.h"
@@ -15,6 +16,16 @@ class Services;
 // uses, plus the mode line and the enabled state of the controls that depend on the mode.
 class GameModes {
   public:
+    // What the modes hold beside the editor, as one value (see NameEditor::State).
+    struct State {
+        std::string mode_line = "Mode:";
+        bool color_list_enabled = true;
+        bool save_name_enabled = true;
+        bool gamespy_enabled = true;
+
+        bool operator==(const State&) const = default;
+    };
+
     GameModes(NameEditor& editor, Services& services, QString data_dir);
 
     // Enters the Quake III Arena mode at program start. A missing charset is reported and
@@ -40,17 +51,13 @@ class GameModes {
     bool SaveNameEnabled() const { return state_.save_name_enabled; }
     bool GameSpyEnabled() const { return state_.gamespy_enabled; }
 
+    const State& SaveState() const { return state_; }
+    void RestoreState(State state) { state_ = std::move(state); }
+
     const QString& DataDir() const { return data_dir_; }
     QString BitmapPath(std::string_view relative) const;
 
   private:
-    struct State {
-        std::string mode_line = "Mode:";
-        bool color_list_enabled = true;
-        bool save_name_enabled = true;
-        bool gamespy_enabled = true;
-    };
-
     bool RunItem(ModeItem item);
     bool LoadCharset(std::string_view relative);
     bool LoadCharsetFile(const QString& path);

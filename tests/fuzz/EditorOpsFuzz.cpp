@@ -16,9 +16,16 @@ namespace {
 
 using glyphwick::NameEditor;
 
+// One program for the whole run; each input starts from the state right after start-up.
 struct Fixture {
     QTemporaryDir data;
     QString mod_path;
+    glyphwick::testing::FakeServices services;
+    NameEditor editor{services};
+    std::unique_ptr<glyphwick::GameModes> modes;
+    NameEditor::State editor_start;
+    glyphwick::GameModes::State modes_start;
+
     Fixture() {
         // Tiny charsets: the invariants don't depend on the pictures, and loading stays cheap.
         if (!data.isValid() || !glyphwick::testing::WriteDataFolder(data.path(), 16)) {
@@ -26,6 +33,10 @@ struct Fixture {
         }
         mod_path = data.filePath("mod.bmp");
         glyphwick::testing::MakeCharset(50, 20, 12).save(mod_path, "BMP");
+        modes = std::make_unique<glyphwick::GameModes>(editor, services, data.path());
+        modes->StartUp();
+        editor_start = editor.SaveState();
+        modes_start = modes->SaveState();
     }
 };
 
@@ -59,39 +70,32 @@ void CheckInvariants(const NameEditor& editor) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Fixture& fixture = Shared();
-    glyphwick::testing::FakeServices services;
-    NameEditor editor(services);
-    glyphwick::GameModes modes(editor, services, fixture.data.path());
-    modes.StartUp();
+    NameEditor& editor = fixture.editor;
+    glyphwick::GameModes& modes = *fixture.modes;
+    glyphwick::testing::FakeServices& services = fixture.services;
+    editor.RestoreState(fixture.editor_start);
+    modes.RestoreState(fixture.modes_start);
+    services = glyphwick::testing::FakeServices();
 
+    // Colour clicks and Game items load a bitmap each, so they are made rarer than edits.
     for (std::size_t i = 0; i + 1 < size; i += 2) {
-        const int op = data[i] % 8;
+        const int op = data[i] % 64;
         const int arg = data[i + 1];
-        switch (op) {
-            case 0:
-            case 1:
-            case 2:
-                editor.ClickCell(arg);
-                break;
-            case 3:
-                editor.SelectSlot(arg % 27);  // 0 and 26 are out of range and must be ignored
-                break;
-            case 4:
-                editor.DeleteCharacter();
-                break;
-            case 5:
-                editor.NewName();
-                break;
-            case 6:
-                modes.ChooseColor(arg % 10 - 1);
-                break;
-            case 7: {
-                if (arg & 0x80) {
-                    services.QueueFile(fixture.mod_path);
-                }
-                modes.Choose(static_cast<glyphwick::ModeItem>(arg % 10));
-                break;
+        if (op < 40) {
+            editor.ClickCell(arg);
+        } else if (op < 52) {
+            editor.SelectSlot(arg % 27);  // 0 and 26 are out of range and must be ignored
+        } else if (op < 58) {
+            editor.DeleteCharacter();
+        } else if (op < 62) {
+            editor.NewName();
+        } else if (op == 62) {
+            modes.ChooseColor(arg % 10 - 1);
+        } else {
+            if (arg & 0x80) {
+                services.QueueFile(fixture.mod_path);
             }
+            modes.Choose(static_cast<glyphwick::ModeItem>(arg % 10));
         }
         CheckInvariants(editor);
     }
