@@ -1,0 +1,54 @@
+// Takes the README's picture of the main window: starts the program on the data folder
+// beside this tool, composes a coloured name, points at a glyph, and saves the window as a
+// PNG. docshot OUTPUT.png (QT_SCALE_FACTOR=2 for a high-density picture).
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <cstdio>
+
+#include "editor/NameEditor.h"
+#include "modes/GameModes.h"
+#include "output/OutputCommands.h"
+#include "platform/DataDirectory.h"
+#include "platform/qt/QtServices.h"
+#include "window/MainWindow.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: docshot OUTPUT.png\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    glyphwick::QtServices services;
+    services.SetUnattended(true);
+    glyphwick::NameEditor editor(services);
+    glyphwick::GameModes modes(editor, services, glyphwick::DataDirectory());
+    glyphwick::OutputCommands output(editor, services);
+    glyphwick::MainWindow window(editor, modes, output, services);
+    window.StartUp();
+    window.show();
+
+    // "Glyph" in red, yellow, green, cyan and blue (list rows 1, 5, 4, 7, 6), then a star.
+    const int colours[] = {1, 5, 4, 7, 6};
+    const char letters[] = "Glyph";
+    for (int i = 0; i < 5; ++i) {
+        modes.ChooseColor(colours[i]);
+        editor.ClickCell(static_cast<unsigned char>(letters[i]));
+    }
+    modes.ChooseColor(0);
+    editor.ClickCell(0x2A);
+    window.Refresh();
+    window.HoverCell(0x47);
+    QApplication::processEvents();
+
+    if (!window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+        std::fprintf(stderr, "docshot: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
