@@ -10,7 +10,8 @@ packages=(
   fonts-dejavu-core
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(clang libclang-rt-14-dev xvfb xauth)
+  # clang for the fuzz targets; the ioquake3 engine and free game data for the round trip
+  packages+=(clang libclang-rt-14-dev ioquake3-server openarena-server)
 fi
 
 missing=()
