@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <utility>
-#include <vector>
 
 #include "editor/NameEditor.h"
 #include "editor/PreviewStrip.h"
@@ -260,28 +259,26 @@ void MainWindow::ConnectMenus() {
 }
 
 void MainWindow::ConnectOutput() {
-    using Command = void (OutputCommands::*)();
-    const std::pair<const char*, Command> items[] = {
-        {"SaveName", &OutputCommands::SaveName},
-        {"saveingamespy", &OutputCommands::SaveNameInGameSpy},
-        {"AboutHelp", &OutputCommands::About},
-        {"EmailMe", &OutputCommands::EmailMe},
-        {"HelpMe", &OutputCommands::HelpMe},
-        {"GotoHomepage", &OutputCommands::GotoHomepage},
-        {"gshomepage", &OutputCommands::GameSpyHomepage},
-        {"OpenConfigInNotepad", &OutputCommands::OpenConfigInNotepad},
-        {"OpenGWKINNotepad", &OutputCommands::OpenNameInNotepad},
+    const auto run_on = [this](auto* sender, auto signal, auto command) {
+        connect(sender, signal, this, [this, command] { Run([this, command] { command(); }); });
     };
-    for (const auto& [name, command] : items) {
-        connect(menus_->Action(QString::fromLatin1(name)), &QAction::triggered, this,
-                [this, command = command] { Run([&] { (output_.*command)(); }); });
-    }
-    connect(menus_->Action(QStringLiteral("exportasbitmap")), &QAction::triggered, this,
-            [this] { Run([&] { output_.ExportBitmap(PreviewImage(), ButtonFaceColour()); }); });
-    connect(copy_raw_button_, &QPushButton::clicked, this,
-            [this] { Run([&] { output_.CopyRawSource(); }); });
-    connect(copy_command_button_, &QPushButton::clicked, this,
-            [this] { Run([&] { output_.CopyCommandLine(); }); });
+    const auto item = [this](const char* name) {
+        return menus_->Action(QString::fromLatin1(name));
+    };
+    OutputCommands& out = output_;
+    run_on(item("SaveName"), &QAction::triggered, [&out] { out.SaveName(); });
+    run_on(item("exportasbitmap"), &QAction::triggered,
+           [this] { output_.ExportBitmap(PreviewImage(), ButtonFaceColour()); });
+    run_on(item("saveingamespy"), &QAction::triggered, [&out] { out.SaveNameInGameSpy(); });
+    run_on(item("AboutHelp"), &QAction::triggered, [&out] { out.About(); });
+    run_on(item("EmailMe"), &QAction::triggered, [&out] { out.EmailMe(); });
+    run_on(item("HelpMe"), &QAction::triggered, [&out] { out.HelpMe(); });
+    run_on(item("GotoHomepage"), &QAction::triggered, [&out] { out.GotoHomepage(); });
+    run_on(item("gshomepage"), &QAction::triggered, [&out] { out.GameSpyHomepage(); });
+    run_on(item("OpenConfigInNotepad"), &QAction::triggered, [&out] { out.OpenConfigInNotepad(); });
+    run_on(item("OpenGWKINNotepad"), &QAction::triggered, [&out] { out.OpenNameInNotepad(); });
+    run_on(copy_raw_button_, &QPushButton::clicked, [&out] { out.CopyRawSource(); });
+    run_on(copy_command_button_, &QPushButton::clicked, [&out] { out.CopyCommandLine(); });
 }
 
 void MainWindow::ConnectKeys() {
