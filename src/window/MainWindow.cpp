@@ -148,6 +148,16 @@ void MainWindow::BuildControls() {
     mode_line_box_ = MakeOutputBox(this, QStringLiteral("Text4"), TwipRect(120, 6300, 6372, 288));
     mode_line_box_->SetBytes("Mode:");
 
+    // Names for screen readers; the painted controls have no text of their own.
+    strip_->setAccessibleName(QStringLiteral("Menu strip"));
+    map_->setAccessibleName(QStringLiteral("Character map"));
+    preview_->setAccessibleName(QStringLiteral("Name preview"));
+    raw_source_box_->setAccessibleName(QStringLiteral("Raw source code"));
+    command_line_box_->setAccessibleName(QStringLiteral("Command line"));
+    copy_raw_button_->setAccessibleName(QStringLiteral("Copy raw source code"));
+    copy_command_button_->setAccessibleName(QStringLiteral("Copy command line"));
+    mode_line_box_->setAccessibleName(QStringLiteral("Mode"));
+
     setTabOrder(map_, preview_);
     setTabOrder(preview_, delete_button_);
     setTabOrder(delete_button_, colour_list_);
