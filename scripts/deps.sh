@@ -11,7 +11,7 @@ packages=(
 )
 if [[ "${1:-}" == "--test" ]]; then
   # clang for the fuzz targets; the ioquake3 engine and free game data for the round trip
-  packages+=(clang libclang-rt-14-dev ioquake3-server openarena-server)
+  packages+=(clang clang-format libclang-rt-14-dev ioquake3-server openarena-server)
 fi
 
 missing=()

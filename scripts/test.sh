@@ -8,6 +8,9 @@ scripts/deps.sh --test
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
+# The code keeps the checked-in format.
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+
 cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHWICK_WERROR=ON
 cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci --output-on-failure -j "$jobs"
@@ -16,5 +19,10 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGLYPHWICK_WERROR=ON
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/asan --output-on-failure -j "$jobs"
+
+# The libFuzzer targets build with clang (their corpora already ran above as replay tests).
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DGLYPHWICK_WERROR=ON -DGLYPHWICK_SANITIZE=ON -DGLYPHWICK_BUILD_FUZZERS=ON -DGLYPHWICK_BUILD_TOOLS=OFF
+cmake --build build/fuzz -j "$jobs" --target charset_load_fuzzer editor_ops_fuzzer
 
 echo "All tests passed."
