@@ -22,7 +22,10 @@ std::optional<FileChoice> FakeServices::ChooseFile(const FileDialogRequest& requ
     if (file_choices_.empty()) {
         return std::nullopt;
     }
-    std::optional<FileChoice> choice = std::move(file_choices_.front());
+    // swap rather than a move-construction: GCC 12 at -O2 misreads the latter as a read of
+    // an uninitialised member
+    std::optional<FileChoice> choice;
+    choice.swap(file_choices_.front());
     file_choices_.pop_front();
     return choice;
 }
