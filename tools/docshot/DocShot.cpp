@@ -1,21 +1,26 @@
 // Takes the README's picture of the main window: starts the program on the data folder
 // beside this tool, composes a coloured name, points at a glyph, and saves the window as a
 // PNG. docshot OUTPUT.png (QT_SCALE_FACTOR=2 for a high-density picture).
+// docshot --modes DIR saves the window in every Game mode and every colour instead, to
+// review the charset art where the user sees it.
 
 #include <QApplication>
 #include <QStyleFactory>
 #include <cstdio>
+#include <string>
 
 #include "editor/NameEditor.h"
 #include "modes/GameModes.h"
+#include "modes/ModeCatalog.h"
 #include "output/OutputCommands.h"
 #include "platform/DataDirectory.h"
 #include "platform/qt/QtServices.h"
 #include "window/MainWindow.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: docshot OUTPUT.png\n");
+    const bool all_modes = argc == 3 && std::string(argv[1]) == "--modes";
+    if (argc != 2 && !all_modes) {
+        std::fprintf(stderr, "usage: docshot OUTPUT.png | docshot --modes DIR\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -32,6 +37,29 @@ int main(int argc, char** argv) {
     glyphwick::MainWindow window(editor, modes, output, services);
     window.StartUp();
     window.show();
+
+    if (all_modes) {
+        const QString dir = QString::fromLocal8Bit(argv[2]);
+        auto save = [&](std::string_view name) {
+            window.Refresh();
+            QApplication::processEvents();
+            const QString file =
+                QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+            return window.grab().save(dir + '/' + file + ".png", "PNG");
+        };
+        bool ok = true;
+        for (std::size_t i = 0; i < glyphwick::kColorList.size(); ++i) {
+            modes.ChooseColor(static_cast<int>(i));
+            ok = save("q3a-" + std::string(glyphwick::kColorList[i].name)) && ok;
+        }
+        for (const auto item : {glyphwick::ModeItem::kQuakeWorld, glyphwick::ModeItem::kQuake2,
+                                glyphwick::ModeItem::kRivCtfVikingServerMod,
+                                glyphwick::ModeItem::kHexen2, glyphwick::ModeItem::kStarCraft}) {
+            modes.Choose(item);
+            ok = save(glyphwick::InfoOf(item).object_name) && ok;
+        }
+        return ok ? 0 : 1;
+    }
 
     // "Glyph" in red, yellow, green, cyan and blue (list rows 1, 5, 4, 7, 6), then a star.
     const int colours[] = {1, 5, 4, 7, 6};
