@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
+#include <cstring>
 
 namespace glyphwick {
 
@@ -71,6 +72,28 @@ QPoint CharsetBitmap::CellOrigin(int n) {
 
 QImage CharsetBitmap::Glyph(QPoint origin) const {
     return surface_.copy(origin.x(), origin.y(), kCellSize, kCellSize);
+}
+
+void CharsetBitmap::CopyGlyph(QPoint origin, QImage& glyph) const {
+    const bool inside = origin.x() >= 0 && origin.y() >= 0 && origin.x() <= kSize - kCellSize &&
+                        origin.y() <= kSize - kCellSize;
+    if (!inside) {
+        glyph = Glyph(origin);
+        return;
+    }
+    if (glyph.size() != QSize(kCellSize, kCellSize) || glyph.format() != surface_.format()) {
+        glyph = QImage(kCellSize, kCellSize, surface_.format());
+    }
+    // A glyph placed over and over (the last slot, a slot selected again) keeps its buffer.
+    const auto row_bytes = static_cast<std::size_t>(kCellSize) * sizeof(QRgb);
+    uchar* target = glyph.bits();
+    const uchar* source = surface_.constBits() + origin.y() * surface_.bytesPerLine() +
+                          static_cast<qsizetype>(origin.x() * static_cast<int>(sizeof(QRgb)));
+    for (int y = 0; y < kCellSize; ++y) {
+        std::memcpy(target, source, row_bytes);
+        target += glyph.bytesPerLine();
+        source += surface_.bytesPerLine();
+    }
 }
 
 }  // namespace glyphwick

@@ -32,6 +32,8 @@ class CharsetBitmap {
 
     // The 16 x 16 block whose top-left pixel is origin.
     QImage Glyph(QPoint origin) const;
+    // The same, written into glyph; reuses glyph's pixels when it holds them alone.
+    void CopyGlyph(QPoint origin, QImage& glyph) const;
     const QImage& Surface() const { return surface_; }
 
     bool operator==(const CharsetBitmap& other) const { return surface_ == other.surface_; }

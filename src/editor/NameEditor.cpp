@@ -36,7 +36,7 @@ void NameEditor::PlaceGlyph() {
         state_.slot_cursor = kSlotCount;
     }
     NameSlot& slot = MutableSlot(state_.slot_cursor);
-    slot.glyph = state_.mode.charset.Glyph(state_.glyph_origin);
+    state_.mode.charset.CopyGlyph(state_.glyph_origin, slot.glyph);
 
     switch (state_.mode.game_kind) {
         case GameKind::kQuake3Arena:
@@ -51,9 +51,12 @@ void NameEditor::PlaceGlyph() {
     }
 
     ++state_.slot_cursor;
-    std::string raw = RawSource();
-    state_.command_line_text = state_.mode.command_prefix + raw + state_.mode.command_suffix;
-    state_.raw_source_text = std::move(raw);
+    // Composed into the shown texts' own buffers: a click allocates nothing once they are big
+    // enough.
+    ComposeRawSource(state_.raw_source_text);
+    state_.command_line_text.assign(state_.mode.command_prefix)
+        .append(state_.raw_source_text)
+        .append(state_.mode.command_suffix);
 }
 
 void NameEditor::NewName() {
@@ -78,13 +81,27 @@ void NameEditor::SelectSlot(int n) {
 }
 
 std::string NameEditor::RawSource() const {
-    std::string joined;
+    std::string raw;
+    ComposeRawSource(raw);
+    return raw;
+}
+
+void NameEditor::ComposeRawSource(std::string& raw) const {
+    std::size_t size = 0;
     for (const NameSlot& slot : state_.name_slots) {
-        joined += slot.text;
+        size += slot.text.size();
     }
-    const auto end = joined.find_last_not_of(' ');
-    joined.erase(end == std::string::npos ? 0 : end + 1);
-    return joined;
+    raw.resize(size);
+    char* out = raw.data();
+    for (const NameSlot& slot : state_.name_slots) {
+        for (const char c : slot.text) {  // one to five bytes: a call to memcpy costs more
+            *out++ = c;
+        }
+    }
+    while (size > 0 && raw[size - 1] == ' ') {
+        --size;
+    }
+    raw.resize(size);
 }
 
 std::string NameEditor::CommandLine() const {

@@ -73,6 +73,7 @@ class NameEditor {
 
   private:
     NameSlot& MutableSlot(int n);
+    void ComposeRawSource(std::string& raw) const;
 
     Services& services_;
     State state_;

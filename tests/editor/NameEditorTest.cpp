@@ -266,6 +266,21 @@ TEST_F(NameEditorTest, CellsBeyondASmallCharsetCopyBlack) {
     EXPECT_EQ(bottom_edge.pixel(0, 4), qRgb(0, 0, 0));
 }
 
+TEST_F(NameEditorTest, OverwritingASlotLeavesEarlierCopiesOfItsGlyphAlone) {
+    editor.ClickCell(65);
+    const NameEditor::State saved = editor.SaveState();
+    const QImage shown_elsewhere = editor.Slot(1).glyph;
+    editor.SelectSlot(1);
+    editor.ClickCell(66);
+    editor.SelectSlot(1);
+    editor.ClickCell(67);
+    EXPECT_EQ(CellShownIn(1), 67);
+    EXPECT_EQ(qGreen(shown_elsewhere.pixel(5, 5)), 65);
+    EXPECT_EQ(qGreen(saved.name_slots[0].glyph.pixel(5, 5)), 65);
+    editor.RestoreState(saved);
+    EXPECT_EQ(CellShownIn(1), 65);
+}
+
 TEST_F(NameEditorTest, TwoClicksOnOneCellFillTwoSlots) {
     PlaceCells({42, 42});
     EXPECT_EQ(editor.Slot(1), editor.Slot(2));
