@@ -77,7 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     modes.RestoreState(fixture.modes_start);
     services = glyphwick::testing::FakeServices();
 
-    // Colour clicks and Game items load a bitmap each, so they are made rarer than edits.
+    // Colour clicks and Game items load a bitmap each (a quarter megabyte of fresh memory under
+    // AddressSanitizer), so they are rarer than edits and a few per input at most.
+    constexpr int kMaxLoads = 4;
+    int loads = 0;
     for (std::size_t i = 0; i + 1 < size; i += 2) {
         const int op = data[i] % 64;
         const int arg = data[i + 1];
@@ -89,9 +92,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             editor.DeleteCharacter();
         } else if (op < 62) {
             editor.NewName();
+        } else if (loads >= kMaxLoads) {
+            continue;
         } else if (op == 62) {
+            ++loads;
             modes.ChooseColor(arg % 10 - 1);
         } else {
+            ++loads;
             if (arg & 0x80) {
                 services.QueueFile(fixture.mod_path);
             }
