@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
+#include <chrono>
 
 #include "editor/NameEditor.h"
 #include "modes/GameModes.h"
@@ -26,16 +27,20 @@ struct Model {
     }
 };
 
-void ReportAgainstGoal(benchmark::State& state, double goal_ns) {
+using Clock = std::chrono::steady_clock;
+
+// per_goal: the measured time per iteration over the goal; 1.0 is exactly the goal.
+void ReportAgainstGoal(benchmark::State& state, Clock::time_point start, double goal_ns) {
+    const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count() /
+                      static_cast<double>(state.iterations());
     state.counters["goal_ns"] = goal_ns;
-    // Shown as (seconds per iteration) / (goal in seconds): 1.0 is exactly the goal.
-    state.counters["per_goal"] = benchmark::Counter(
-        goal_ns / 1e9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_goal"] = ns / goal_ns;
 }
 
 void BM_PlaceGlyph(benchmark::State& state) {
     Model model;
     int n = 0;
+    const auto start = Clock::now();
     for (auto _ : state) {
         model.editor.ClickCell(n);
         n = (n + 37) & 255;
@@ -44,18 +49,19 @@ void BM_PlaceGlyph(benchmark::State& state) {
         }
     }
     benchmark::DoNotOptimize(model.editor.RawSourceText());
-    ReportAgainstGoal(state, 200);
+    ReportAgainstGoal(state, start, 200);
 }
 BENCHMARK(BM_PlaceGlyph);
 
 void BM_ModeSwitch(benchmark::State& state) {
     Model model;
     bool quake2 = false;
+    const auto start = Clock::now();
     for (auto _ : state) {
         model.modes->Choose(quake2 ? ModeItem::kQuake2 : ModeItem::kQuakeWorld);
         quake2 = !quake2;
     }
-    ReportAgainstGoal(state, 3e6);
+    ReportAgainstGoal(state, start, 3e6);
 }
 BENCHMARK(BM_ModeSwitch)->Unit(benchmark::kMicrosecond);
 

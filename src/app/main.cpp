@@ -15,6 +15,9 @@
 
 namespace {
 
+// For PNG Qt turns quality into the deflate level; 80 gives level 1.
+constexpr int kScreenshotQuality = 80;
+
 constexpr char kUsage[] =
     "Usage: glyphwick [OPTION]\n"
     "Compose a player name out of the special glyphs of a game's character set.\n"
@@ -89,6 +92,9 @@ void DisplayGuard(QtMsgType type, const QMessageLogContext& context, const QStri
 
 bool SaveScreenshot(glyphwick::MainWindow& window, const QString& path) {
     QImageWriter writer(path, "png");
+    // Fast deflate: the default level spends longer compressing the picture than the program
+    // takes to start.
+    writer.setQuality(kScreenshotQuality);
     if (!writer.write(window.grab().toImage())) {
         std::fprintf(stderr, "glyphwick: cannot write the screenshot %s: %s\n", qPrintable(path),
                      qPrintable(writer.errorString()));

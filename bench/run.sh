@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release and prints each figure with its goal or reference,
+# all measured in this one run. Usage: bench/run.sh [RUNS]  (whole-process runs, default 21)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-21}
+
+scripts/deps.sh
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGLYPHWICK_BUILD_BENCHMARKS=ON >/dev/null
+cmake --build build/bench --target glyphwick bare_window model_bench click_bench glyphwick_data
+bin=build/bench/bin
+export QT_QPA_PLATFORM=offscreen
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+echo "== Model: PlaceGlyph + composition (goal 200 ns), mode switch (goal 3 ms)"
+"$bin/model_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+echo "== Click on a cell until the preview has painted (goal: median 1 ms)"
+"$bin/click_bench"
+
+# Whole process: start-up to the first frame written by --screenshot, and peak memory,
+# alternating the app and the bare Qt window so both see the same machine.
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+measure() {  # prints "<milliseconds> <peak KiB>"
+  local start end
+  start=$(date +%s%N)
+  /usr/bin/time -f '%M' -o "$tmp/rss" "$@" >/dev/null 2>&1
+  end=$(date +%s%N)
+  echo "$(( (end - start) / 1000 )) $(cat "$tmp/rss")"
+}
+"$bin/glyphwick" --screenshot "$tmp/warm.png" >/dev/null 2>&1  # warm the file cache
+"$bin/bare_window" --screenshot "$tmp/warm.png" >/dev/null 2>&1
+for ((i = 0; i < runs; i++)); do
+  measure "$bin/glyphwick" --screenshot "$tmp/app.png" >>"$tmp/app"
+  measure "$bin/bare_window" --screenshot "$tmp/bare.png" >>"$tmp/bare"
+  measure "$bin/bare_window" --screenshot "$tmp/label.png" --label >>"$tmp/label"
+done
+col() { cut -d' ' -f"$1" "$tmp/$2" | median; }
+echo "== Whole process, median of $runs runs each"
+report() {  # what, unit divisor, unit, app value, reference value, reference name, goal
+  awk -v a="$4" -v b="$5" -v d="$2" -v u="$3" -v w="$1" -v r="$6" -v g="$7" \
+    'BEGIN { printf "%s: glyphwick %.1f %s, %s %.1f %s, ratio %.2f%s\n", w, a/d, u, r, b/d, u, a/b, g }'
+}
+report "start-up to first frame" 1000 ms "$(col 1 app)" "$(col 1 bare)" "bare Qt window" " (goal <= 1.25)"
+report "start-up to first frame" 1000 ms "$(col 1 app)" "$(col 1 label)" "bare window with one text label" ""
+report "peak memory" 1024 MiB "$(col 2 app)" "$(col 2 bare)" "bare Qt window" " (goal <= 1.30)"
