@@ -169,16 +169,8 @@ bool GameModes::LoadCharsetFile(const QString& path) {
 }
 
 bool GameModes::ChooseModBitmap() {
-    FileDialogRequest request;
-    request.kind = FileDialogKind::kOpen;
-    request.title = QStringLiteral("Open");
-    request.filters = {{QStringLiteral("Bitmaps"), QStringLiteral("*.bmp")}};
-    request.filter_index = 1;
-    request.initial_dir = InitialDialogFolder();
-    request.start_name = QStringLiteral("*.bmp");
-    request.file_must_exist = true;
-    request.path_must_exist = true;
-    const std::optional<FileChoice> choice = services_.ChooseFile(request);
+    const std::optional<FileChoice> choice =
+        services_.ChooseFile(OpenFileRequest(QStringLiteral("Bitmaps"), QStringLiteral("*.bmp")));
     if (!choice || choice->path.isEmpty()) {
         return false;
     }

@@ -178,16 +178,8 @@ void OutputCommands::CopyToClipboard(const std::string& text) {
 }
 
 void OutputCommands::OpenConfigInNotepad() {
-    FileDialogRequest request;
-    request.kind = FileDialogKind::kOpen;
-    request.title = QStringLiteral("Open");
-    request.filters.push_back({QStringLiteral("Config Files"), QStringLiteral("*.cfg")});
-    request.filter_index = 1;
-    request.initial_dir = InitialDialogFolder();
-    request.start_name = QStringLiteral("*.cfg");
-    request.file_must_exist = true;
-    request.path_must_exist = true;
-    const std::optional<FileChoice> choice = services_.ChooseFile(request);
+    const std::optional<FileChoice> choice = services_.ChooseFile(
+        OpenFileRequest(QStringLiteral("Config Files"), QStringLiteral("*.cfg")));
     if (!choice || choice->path.isEmpty()) {
         return;
     }
