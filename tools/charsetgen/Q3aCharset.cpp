@@ -1,7 +1,7 @@
 #include "Q3aCharset.h"
 
 #include "Cp1252.h"
-#include "SpecialGlyphs.h"
+#include "QuakeSymbols.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "SpecialGlyphs.h"
+#include "QuakeSymbols.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "SpecialGlyphs.h"
+#include "QuakeSymbols.h"
 
 namespace {
 
