@@ -86,13 +86,15 @@ void CharsetBitmap::CopyGlyph(QPoint origin, QImage& glyph) const {
     }
     // A glyph placed over and over (the last slot, a slot selected again) keeps its buffer.
     const auto row_bytes = static_cast<std::size_t>(kCellSize) * sizeof(QRgb);
+    const qsizetype target_stride = glyph.bytesPerLine();
+    const qsizetype source_stride = surface_.bytesPerLine();
     uchar* target = glyph.bits();
-    const uchar* source = surface_.constBits() + origin.y() * surface_.bytesPerLine() +
+    const uchar* source = surface_.constBits() + origin.y() * source_stride +
                           static_cast<qsizetype>(origin.x() * static_cast<int>(sizeof(QRgb)));
     for (int y = 0; y < kCellSize; ++y) {
         std::memcpy(target, source, row_bytes);
-        target += glyph.bytesPerLine();
-        source += surface_.bytesPerLine();
+        target += target_stride;
+        source += source_stride;
     }
 }
 

@@ -40,7 +40,7 @@ void NameEditor::PlaceGlyph() {
 
     switch (state_.mode.game_kind) {
         case GameKind::kQuake3Arena:
-            slot.text = state_.mode.color_code + state_.glyph_text;
+            slot.text.assign(state_.mode.color_code).append(state_.glyph_text);
             break;
         case GameKind::kOther:
             slot.text = state_.glyph_text;
