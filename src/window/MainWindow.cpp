@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QListWidgetItem>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -34,6 +35,7 @@ namespace {
 const QColor kLightGrey(192, 192, 192);
 const QColor kBlack(0, 0, 0);
 const QColor kYellow(255, 255, 0);
+const QColor kDimmedYellow(110, 110, 60);
 
 // The layout's right and bottom edges (the menu strip's right, the mode line's bottom) and
 // the margin kept beyond them, in twips.
@@ -387,7 +389,14 @@ void MainWindow::Refresh() {
     raw_source_box_->SetBytes(editor_.RawSourceText());
     command_line_box_->SetBytes(editor_.CommandLineText());
     mode_line_box_->SetBytes(modes_.ModeLine());
-    colour_list_->setEnabled(modes_.ColorListEnabled());
+    const bool colours_on = modes_.ColorListEnabled();
+    if (colour_list_->isEnabled() != colours_on) {
+        colour_list_->setEnabled(colours_on);
+        // The style draws a disabled list like an enabled one on this black panel.
+        for (int row = 0; row < colour_list_->count(); ++row) {
+            colour_list_->item(row)->setForeground(colours_on ? kYellow : kDimmedYellow);
+        }
+    }
     menus_->Action(QStringLiteral("SaveName"))->setEnabled(modes_.SaveNameEnabled());
     menus_->Action(QStringLiteral("saveingamespy"))->setEnabled(modes_.GameSpyEnabled());
     const QImage& surface = editor_.Mode().charset.Surface();
