@@ -46,7 +46,7 @@ void NameEditor::PlaceGlyph() {
             slot.text = state_.glyph_text;
             break;
         default:
-            services_.ShowError(QStringLiteral("ERROR - Could not determine game."));
+            services_.ShowText(QStringLiteral("ERROR - Could not determine game."));
             break;
     }
 

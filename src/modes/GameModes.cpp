@@ -76,7 +76,7 @@ bool GameModes::RunItem(ModeItem item) {
 
 void GameModes::ChooseColor(int index) {
     if (index < 0 || index >= static_cast<int>(kColorList.size())) {
-        services_.ShowError(QStringLiteral("ERROR - An unknown error occured."));
+        services_.ShowText(QStringLiteral("ERROR - An unknown error occured."));
         return;
     }
     const ColorEntry& entry = kColorList[static_cast<std::size_t>(index)];
@@ -159,7 +159,7 @@ bool GameModes::LoadCharsetFile(const QString& path) {
         editor_.Mode().charset = std::move(*loaded.bitmap);
         return true;
     }
-    services_.ShowError(QStringLiteral("ERROR - Could not load the charset bitmap \"%1\": %2.")
+    services_.ShowText(QStringLiteral("ERROR - Could not load the charset bitmap \"%1\": %2.")
                             .arg(path, loaded.error));
     if (starting_up_) {
         editor_.Mode().charset = CharsetBitmap();

@@ -4,15 +4,9 @@
 #include <QImageWriter>
 #include <algorithm>
 
+#include "editor/Twips.h"
+
 namespace glyphwick {
-
-namespace {
-
-int TwipsToPixels(int twips) {
-    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
-}
-
-}  // namespace
 
 QSize NameBitmapSize() {
     return {TwipsToPixels(kNameBitmapWidthTwips), TwipsToPixels(kNameBitmapHeightTwips)};

@@ -10,7 +10,6 @@ namespace glyphwick {
 // The exported picture of the name: a 6372 x 252 twip strip at 15 twips per pixel (the
 // original's 96 dpi), each side rounded to the nearest pixel: 424.8 -> 425, 16.8 -> 17.
 // The size is in logical pixels and does not change with the screen's scale factor.
-inline constexpr int kTwipsPerPixel = 15;
 inline constexpr int kNameBitmapWidthTwips = 6372;
 inline constexpr int kNameBitmapHeightTwips = 252;
 inline constexpr int kCopiedHeight = 20;

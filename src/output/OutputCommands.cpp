@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <utility>
+#include <vector>
 
 #include "editor/NameEditor.h"
 #include "output/GameConfigFolders.h"
@@ -20,37 +21,27 @@ namespace {
 const QString kErrorPrefix = QStringLiteral("ERROR - ");
 constexpr char kGameSpyProfiles[] = "Software\\GameSpy\\GameSpy 3D\\Profiles\\";
 
-// The save dialog's filters; each pattern's extension is what a name typed without one gets.
-struct SaveFilter {
-    const char* description;
-    const char* pattern;
-    const char* extension;
+// The save dialogs' filters; each pattern's extension is what a name typed without one gets.
+const std::vector<FileFilter> kSaveNameFilters = {
+    {QStringLiteral("Glyphwick (*.gwk)"), QStringLiteral("*.gwk")},
+    {QStringLiteral("Configuration File (*.Cfg)"), QStringLiteral("*.cfg")},
+    {QStringLiteral("Q3Test Configuration (q3config.Cfg)"), QStringLiteral("q3config.cfg")},
 };
 
-constexpr SaveFilter kSaveNameFilters[] = {
-    {"Glyphwick (*.gwk)", "*.gwk", "gwk"},
-    {"Configuration File (*.Cfg)", "*.cfg", "cfg"},
-    {"Q3Test Configuration (q3config.Cfg)", "q3config.cfg", "cfg"},
+const std::vector<FileFilter> kBitmapFilters = {
+    {QStringLiteral("Bitmaps (*.Bmp)"), QStringLiteral("*.BMP")},
 };
 
-constexpr SaveFilter kBitmapFilters[] = {
-    {"Bitmaps (*.Bmp)", "*.BMP", "BMP"},
-};
-
-template <std::size_t N>
-FileDialogRequest SaveRequest(const QString& title, const SaveFilter (&filters)[N],
+FileDialogRequest SaveRequest(const QString& title, const std::vector<FileFilter>& filters,
                               const QString& start_name) {
     FileDialogRequest request;
     request.kind = FileDialogKind::kSave;
     request.title = title;
-    for (const SaveFilter& filter : filters) {
-        request.filters.push_back(
-            {QLatin1String(filter.description), QLatin1String(filter.pattern)});
-    }
+    request.filters = filters;
     request.filter_index = 1;
     request.initial_dir = InitialDialogFolder();
     request.start_name = start_name;
-    request.default_suffix = QLatin1String(filters[0].extension);
+    request.default_suffix = filters.front().Extension();
     request.path_must_exist = true;
     request.confirm_overwrite = true;
     return request;
@@ -58,18 +49,18 @@ FileDialogRequest SaveRequest(const QString& title, const SaveFilter (&filters)[
 
 // The dialog normally adds the extension itself; this covers one that did not, with the
 // extension of the filter selected when the user confirmed.
-template <std::size_t N>
-FileChoice WithExtension(FileChoice choice, const SaveFilter (&filters)[N]) {
+FileChoice WithExtension(FileChoice choice, const std::vector<FileFilter>& filters) {
     if (choice.path.isEmpty() || !QFileInfo(choice.path).suffix().isEmpty()) {
         return choice;
     }
-    const int index = choice.filter_index >= 1 && choice.filter_index <= static_cast<int>(N)
-                          ? choice.filter_index
-                          : 1;
+    const int index =
+        choice.filter_index >= 1 && choice.filter_index <= static_cast<int>(filters.size())
+            ? choice.filter_index
+            : 1;
     if (choice.path.endsWith(QLatin1Char('.'))) {
         choice.path.chop(1);
     }
-    choice.path += QLatin1Char('.') + QLatin1String(filters[index - 1].extension);
+    choice.path += QLatin1Char('.') + filters[static_cast<std::size_t>(index - 1)].Extension();
     choice.title = QFileInfo(choice.path).fileName();
     return choice;
 }
@@ -77,12 +68,6 @@ FileChoice WithExtension(FileChoice choice, const SaveFilter (&filters)[N]) {
 QString ExecMessage(const QString& file_title) {
     return QStringLiteral("To use this file go to the console and type \"exec %1\"")
         .arg(file_title);
-}
-
-void ShowPlain(Services& services, const QString& text) {
-    MessageRequest request;
-    request.text = text;
-    services.ShowMessage(request);
 }
 
 }  // namespace
@@ -106,37 +91,37 @@ void OutputCommands::SaveName() {
     // refused, since writing the name alone would throw its content away.
     const WholeFileRead old = ReadWholeFile(choice.path);
     if (old.outcome == WholeFileRead::Outcome::kFailed) {
-        services_.ShowError(kErrorPrefix +
-                            QStringLiteral("Could not read \"%1\": %2. The name was not saved, "
-                                           "so that nothing of the file is lost.")
-                                .arg(ShownPath(choice.path), old.error));
+        services_.ShowText(kErrorPrefix +
+                           QStringLiteral("Could not read \"%1\": %2. The name was not saved, "
+                                          "so that nothing of the file is lost.")
+                               .arg(ShownPath(choice.path), old.error));
         return;
     }
     const bool is_new = old.outcome == WholeFileRead::Outcome::kMissing;
 
     const QString error = WriteWholeFile(choice.path, SavedFileBytes(old.bytes, editor_));
     if (!error.isEmpty()) {
-        services_.ShowError(kErrorPrefix +
-                            QStringLiteral("Could not save the name to \"%1\": %2. The file was "
-                                           "not changed.")
-                                .arg(ShownPath(choice.path), error));
+        services_.ShowText(kErrorPrefix +
+                           QStringLiteral("Could not save the name to \"%1\": %2. The file was "
+                                          "not changed.")
+                               .arg(ShownPath(choice.path), error));
         return;
     }
     const QString text =
         is_new ? QStringLiteral("File Saved!\r") + ExecMessage(title) : ExecMessage(title);
-    ShowPlain(services_, text);
+    services_.ShowText(text);
 }
 
 void OutputCommands::SaveNameInGameSpy() {
     const std::string path = kGameSpyProfiles + editor_.RawSourceText();
     const RegistryResult result = services_.CreateRegistryKey(RegistryRoot::kCurrentUser, path);
     if (!result.ok) {
-        services_.ShowError(
+        services_.ShowText(
             kErrorPrefix +
             QStringLiteral("The name was not saved to GameSpy\u00AE: %1").arg(result.error));
         return;
     }
-    ShowPlain(services_, QStringLiteral("Name saved to GameSpy\u00AE!"));
+    services_.ShowText(QStringLiteral("Name saved to GameSpy\u00AE!"));
 }
 
 void OutputCommands::ExportBitmap(const QImage& strip, const QColor& background) {
@@ -153,13 +138,13 @@ void OutputCommands::ExportBitmap(const QImage& strip, const QColor& background)
     const QString error = bytes.isEmpty() ? QStringLiteral("the bitmap could not be encoded")
                                           : WriteWholeFile(choice.path, bytes);
     if (!error.isEmpty()) {
-        services_.ShowError(kErrorPrefix +
-                            QStringLiteral("Could not export the bitmap to \"%1\": %2. The file "
-                                           "was not changed.")
-                                .arg(ShownPath(choice.path), error));
+        services_.ShowText(kErrorPrefix +
+                           QStringLiteral("Could not export the bitmap to \"%1\": %2. The file "
+                                          "was not changed.")
+                               .arg(ShownPath(choice.path), error));
         return;
     }
-    ShowPlain(services_, QStringLiteral("Exported bitmap to: ") + ShownPath(choice.path));
+    services_.ShowText(QStringLiteral("Exported bitmap to: ") + ShownPath(choice.path));
 }
 
 void OutputCommands::CopyRawSource() {
@@ -172,8 +157,8 @@ void OutputCommands::CopyCommandLine() {
 
 void OutputCommands::CopyToClipboard(const std::string& text) {
     if (!services_.SetClipboardText(windows1252::ToUnicode(text))) {
-        services_.ShowError(kErrorPrefix +
-                            QStringLiteral("Could not put the text on the clipboard."));
+        services_.ShowText(kErrorPrefix +
+                           QStringLiteral("Could not put the text on the clipboard."));
     }
 }
 
@@ -188,7 +173,7 @@ void OutputCommands::OpenConfigInNotepad() {
         const QString reason = config.outcome == WholeFileRead::Outcome::kMissing
                                    ? QStringLiteral("it does not exist")
                                    : config.error;
-        services_.ShowError(
+        services_.ShowText(
             kErrorPrefix +
             QStringLiteral("Could not read \"%1\": %2.").arg(ShownPath(choice->path), reason));
         return;
@@ -225,16 +210,16 @@ QString OutputCommands::WriteWorkFile(const QString& name, const QByteArray& byt
     if (failures.isEmpty()) {
         failures.append(QStringLiteral("no folder for work files is known"));
     }
-    services_.ShowError(kErrorPrefix + QStringLiteral("Could not write the work file %1: %2.")
-                                           .arg(name, failures.join(QStringLiteral("; "))));
+    services_.ShowText(kErrorPrefix + QStringLiteral("Could not write the work file %1: %2.")
+                                          .arg(name, failures.join(QStringLiteral("; "))));
     return {};
 }
 
 void OutputCommands::OpenInTextEditor(const QString& path) {
     if (!services_.OpenInTextEditor(path)) {
-        services_.ShowError(kErrorPrefix + QStringLiteral("Could not open \"%1\" in a text "
-                                                          "editor.")
-                                               .arg(ShownPath(path)));
+        services_.ShowText(kErrorPrefix + QStringLiteral("Could not open \"%1\" in a text "
+                                                         "editor.")
+                                              .arg(ShownPath(path)));
     }
 }
 
@@ -255,7 +240,7 @@ QString OutputCommands::AboutText() const {
 }
 
 void OutputCommands::About() {
-    ShowPlain(services_, AboutText());
+    services_.ShowText(AboutText());
 }
 
 void OutputCommands::EmailMe() {
@@ -279,7 +264,7 @@ void OutputCommands::GameSpyHomepage() {
 
 void OutputCommands::OpenLink(const QString& address) {
     if (!services_.OpenUrl(address)) {
-        services_.ShowError(kErrorPrefix + QStringLiteral("Could not open \"%1\".").arg(address));
+        services_.ShowText(kErrorPrefix + QStringLiteral("Could not open \"%1\".").arg(address));
     }
 }
 

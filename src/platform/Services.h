@@ -24,11 +24,24 @@ struct MessageRequest {
     MessageIcon icon = MessageIcon::kNone;
     // Index of the default button: 0 is the first (OK or Yes), 1 is No.
     int default_button = 0;
+
+    // What the box answers when the user just presses Enter.
+    MessageAnswer DefaultAnswer() const {
+        if (buttons == MessageButtons::kOk) {
+            return MessageAnswer::kOk;
+        }
+        return default_button == 1 ? MessageAnswer::kNo : MessageAnswer::kYes;
+    }
 };
 
 struct FileFilter {
     QString description;
-    QString pattern;
+    QString pattern;  // one or more patterns, separated by ';' or blanks
+
+    QStringList Patterns() const;
+    // The extension a save dialog adds for this filter ("*.gwk" and "q3config.cfg" give "gwk"
+    // and "cfg"); empty when the first pattern names no single extension ("*.*").
+    QString Extension() const;
 };
 
 enum class FileDialogKind { kOpen, kSave };
@@ -78,7 +91,7 @@ class Services {
     virtual RegistryResult CreateRegistryKey(RegistryRoot root, const std::string& path) = 0;
 
     // The common case: text, OK button, application title.
-    void ShowError(const QString& text) {
+    void ShowText(const QString& text) {
         MessageRequest request;
         request.text = text;
         ShowMessage(request);

@@ -272,7 +272,7 @@ void MainWindow::ConnectMenus() {
 
 void MainWindow::ConnectOutput() {
     const auto run_on = [this](auto* sender, auto signal, auto command) {
-        connect(sender, signal, this, [this, command] { Run([this, command] { command(); }); });
+        connect(sender, signal, this, [this, command] { Run(command); });
     };
     const auto item = [this](const char* name) {
         return menus_->Action(QString::fromLatin1(name));
@@ -424,7 +424,7 @@ void MainWindow::ClearHover() {
 void MainWindow::PopUpMenu(int item, QPoint global_position) {
     QMenu* menu = menus_->MenuOfItem(item);
     if (menu == nullptr) {
-        services_.ShowError(QStringLiteral("Unknown Menu."));
+        services_.ShowText(QStringLiteral("Unknown Menu."));
         return;
     }
     menu->popup(global_position);

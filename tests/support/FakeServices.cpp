@@ -11,10 +11,7 @@ MessageAnswer FakeServices::ShowMessage(const MessageRequest& request) {
         answers_.pop_front();
         return answer;
     }
-    if (request.buttons == MessageButtons::kOk) {
-        return MessageAnswer::kOk;
-    }
-    return request.default_button == 1 ? MessageAnswer::kNo : MessageAnswer::kYes;
+    return request.DefaultAnswer();
 }
 
 std::optional<FileChoice> FakeServices::ChooseFile(const FileDialogRequest& request) {

@@ -320,7 +320,7 @@ TEST(QtServicesFilterTest, FiltersAndTheirSuffixes) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(QtServices::NameFilter(c.filter), c.name_filter);
-        EXPECT_EQ(QtServices::FilterSuffix(c.filter), c.suffix);
+        EXPECT_EQ(c.filter.Extension(), c.suffix);
     }
     EXPECT_EQ(QtServices::MessageLines(QStringLiteral("a\rb\r\nc\nd")), "a\nb\nc\nd");
 }

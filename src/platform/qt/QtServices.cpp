@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QUrl>
 #include <cstdio>
 
@@ -35,17 +34,6 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-MessageAnswer DefaultAnswer(const MessageRequest& request) {
-    if (request.buttons == MessageButtons::kOk) {
-        return MessageAnswer::kOk;
-    }
-    return request.default_button == 1 ? MessageAnswer::kNo : MessageAnswer::kYes;
-}
-
-QStringList Patterns(const FileFilter& filter) {
-    return filter.pattern.split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts);
-}
-
 }  // namespace
 
 QtServices::QtServices(QWidget* main_window) : main_window_(main_window) {}
@@ -62,7 +50,7 @@ MessageAnswer QtServices::ShowMessage(const MessageRequest& request) {
     if (unattended_) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(title),
                      qPrintable(MessageLines(request.text).replace(QLatin1Char('\n'), ' ')));
-        return DefaultAnswer(request);
+        return request.DefaultAnswer();
     }
     QMessageBox box(main_window_);
     box.setWindowTitle(title);
@@ -94,26 +82,8 @@ MessageAnswer QtServices::ShowMessage(const MessageRequest& request) {
 }
 
 QString QtServices::NameFilter(const FileFilter& filter) {
-    return filter.description + QStringLiteral(" (") + Patterns(filter).join(QLatin1Char(' ')) +
+    return filter.description + QStringLiteral(" (") + filter.Patterns().join(QLatin1Char(' ')) +
            QLatin1Char(')');
-}
-
-QString QtServices::FilterSuffix(const FileFilter& filter) {
-    const QStringList patterns = Patterns(filter);
-    if (patterns.isEmpty()) {
-        return {};
-    }
-    const QString& first = patterns.first();
-    const qsizetype dot = first.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0) {
-        return {};
-    }
-    const QString suffix = first.mid(dot + 1);
-    static const QRegularExpression wildcard(QStringLiteral("[*?\\[\\]]"));
-    if (suffix.isEmpty() || suffix.contains(wildcard)) {
-        return {};
-    }
-    return suffix;
 }
 
 std::optional<FileChoice> QtServices::ChooseFile(const FileDialogRequest& request) {
@@ -146,7 +116,7 @@ std::optional<FileChoice> QtServices::ChooseFile(const FileDialogRequest& reques
     const auto suffix_of = [&](int index) {
         QString suffix;
         if (saving && index >= 1 && index <= static_cast<int>(request.filters.size())) {
-            suffix = FilterSuffix(request.filters[static_cast<std::size_t>(index - 1)]);
+            suffix = request.filters[static_cast<std::size_t>(index - 1)].Extension();
         }
         if (suffix.isEmpty()) {
             suffix = request.default_suffix;

@@ -30,9 +30,6 @@ class QtServices : public Services {
     static QString MessageLines(const QString& text);
     // The dialog's name filter of one filter: its description, its patterns in parentheses.
     static QString NameFilter(const FileFilter& filter);
-    // The extension a save dialog adds for this filter ("*.gwk" gives "gwk"); empty when the
-    // pattern names no single extension ("*.*").
-    static QString FilterSuffix(const FileFilter& filter);
 
   private:
     QPointer<QWidget> main_window_;
