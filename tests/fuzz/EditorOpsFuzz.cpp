@@ -57,13 +57,16 @@ void CheckInvariants(const NameEditor& editor) {
     const std::string raw = editor.RawSource();
     Check(raw.empty() || raw.back() != ' ');
     Check(raw.size() <= 25 * 5);  // at most a colour code and three bytes per slot
-    Check(editor.CommandLine() ==
-          editor.Mode().command_prefix + raw + editor.Mode().command_suffix);
+    std::string joined;
     for (int n = 1; n <= NameEditor::kSlotCount; ++n) {
         const auto& slot = editor.Slot(n);
         Check(!slot.text.empty());
         Check(slot.glyph.isNull() || slot.glyph.size() == QSize(16, 16));
+        joined += slot.text;
     }
+    // The raw source is the joined slots up to where only spaces follow.
+    Check(joined.compare(0, raw.size(), raw) == 0);
+    Check(joined.find_first_not_of(' ', raw.size()) == std::string::npos);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "modes/GameModes.h"
 #include "modes/GlyphTables.h"
 #include "support/FakeServices.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TestCharsets.h"
 
 namespace glyphwick {
@@ -216,13 +217,12 @@ TEST_F(GameModesTest, UnknownColourIndexReportsAndChangesNothing) {
 }
 
 TEST_F(GameModesTest, ModChoiceAsksWithTheOpenDialogAndChangesOnlyBitmapAndModeLine) {
-    qputenv("WinDir", "/tmp/windir");
+    const testing::ScopedEnvironment windir("WinDir", QByteArray("/tmp/windir"));
     auto w = StartedWorld();
     w->editor.ClickCell(65);
     NameEditor::State before = w->editor.SaveState();
     w->services.QueueFile(mod_path);
     ASSERT_TRUE(w->modes.Choose(ModeItem::kHexen2Mod));
-    qunsetenv("WinDir");
 
     ASSERT_EQ(w->services.file_requests.size(), 1u);
     const FileDialogRequest& r = w->services.file_requests[0];
@@ -250,7 +250,7 @@ TEST_F(GameModesTest, ModChoiceAsksWithTheOpenDialogAndChangesOnlyBitmapAndModeL
 }
 
 TEST_F(GameModesTest, ModDialogWithoutWinDirStartsInNoFolder) {
-    qunsetenv("WinDir");
+    const testing::ScopedEnvironment windir("WinDir", std::nullopt);
     auto w = StartedWorld();
     w->modes.Choose(ModeItem::kQuakeWorldMod);
     ASSERT_EQ(w->services.file_requests.size(), 1u);
@@ -258,7 +258,6 @@ TEST_F(GameModesTest, ModDialogWithoutWinDirStartsInNoFolder) {
 }
 
 TEST_F(GameModesTest, ModChoiceThatIsCancelledOrUnreadableChangesNothing) {
-    QFile::copy(data.filePath("q3a/q3-white.bmp"), data.filePath("ok.bmp"));
     const QString garbage = data.filePath("garbage.bmp");
     {
         QFile f(garbage);

@@ -127,7 +127,7 @@ TEST(HelpPageTest, ShippedPageExplainsEveryModeAndTheExecOfEachGame) {
     for (const ColorEntry& colour : kColorList) {
         EXPECT_TRUE(html.contains(QString::fromUtf8(colour.code.data(), 2))) << colour.code;
     }
-    for (const char* text : {"exec name", "exec name.cfg", "Save Name", "Export name as Bitmap",
+    for (const char* text : {"exec name.cfg", "Save Name", "Export name as Bitmap",
                              "Open Generated Config in Notepad", "Open GWK Source in Notepad"}) {
         EXPECT_TRUE(html.contains(QLatin1String(text))) << text;
     }

@@ -6,6 +6,7 @@
 
 #include "OutputWorld.h"
 #include "output/GameConfigFolders.h"
+#include "support/ScopedEnvironment.h"
 
 namespace glyphwick {
 namespace {
@@ -38,13 +39,9 @@ class SaveNameTest : public ::testing::Test {
 };
 
 TEST_F(SaveNameTest, AsksWithTheSaveDialogOfTheOriginal) {
-    const QByteArray old_windir = qgetenv("WinDir");
-    qputenv("WinDir", "/windows/folder");
-    w.commands->SaveName();
-    if (old_windir.isNull()) {
-        qunsetenv("WinDir");
-    } else {
-        qputenv("WinDir", old_windir);
+    {
+        const testing::ScopedEnvironment windir("WinDir", QByteArray("/windows/folder"));
+        w.commands->SaveName();
     }
 
     ASSERT_EQ(w.services.file_requests.size(), 1U);

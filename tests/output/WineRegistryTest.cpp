@@ -5,7 +5,6 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "platform/Windows1252.h"
 #include "platform/WineRegistry.h"
 
 namespace glyphwick {
@@ -82,23 +81,27 @@ class WineRegistryTest : public ::testing::Test {
 };
 
 TEST_F(WineRegistryTest, PassesTheKeyAsOneArgumentByteForByte) {
-    const std::string names[] = {
-        "Abc",
-        "",                     // the path ends in the backslash
-        "Clan\\Player",         // nested keys
-        "say \"hi\" ; rm -rf",  // quotes and shell syntax are just characters
-        "  two  spaces  ",
-        "\xC8\x80\xAE\x81",  // È € ® and an unassigned byte
-        "\x01\x09\x0A\x0D",  // control bytes
-        "/f -h $HOME `id`",
+    struct Case {
+        std::string name;     // Windows-1252 bytes
+        QByteArray argument;  // what wine receives after the profiles key, UTF-8
     };
-    for (const std::string& name : names) {
-        SCOPED_TRACE(::testing::PrintToString(name));
+    const Case cases[] = {
+        {"Abc", "Abc"},
+        {"", ""},                                        // the path ends in the backslash
+        {"Clan\\Player", "Clan\\Player"},                // nested keys
+        {"say \"hi\" ; rm -rf", "say \"hi\" ; rm -rf"},  // quotes and shell syntax
+        {"  two  spaces  ", "  two  spaces  "},
+        {"\xC8\x80\xAE\x81", "\xC3\x88\xE2\x82\xAC\xC2\xAE\xC2\x81"},  // È € ® unassigned
+        {"\x01\x09\x0A\x0D", "\x01\x09\x0A\x0D"},                      // control bytes
+        {"/f -h $HOME `id`", "/f -h $HOME `id`"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.name));
         QFile::remove(Log() + "/argv");
-        const RegistryResult result = CreateKey(kProfiles + name);
+        const RegistryResult result = CreateKey(kProfiles + c.name);
         EXPECT_TRUE(result.ok) << result.error.toStdString();
         const QByteArray key =
-            ("HKEY_CURRENT_USER\\" + windows1252::ToUnicode(kProfiles + name)).toUtf8();
+            "HKEY_CURRENT_USER\\" + QByteArray::fromStdString(kProfiles) + c.argument;
         EXPECT_EQ(RecordedArguments(), std::vector<QByteArray>({"reg", "add", key, "/f"}));
     }
     EXPECT_TRUE(RecordedEnvironment().contains("WINEPREFIX=" + Prefix()));

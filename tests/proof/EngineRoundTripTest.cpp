@@ -31,6 +31,7 @@ struct Click {
 struct NameCase {
     const char* what;
     std::vector<Click> clicks;
+    const char* raw = nullptr;  // the raw source, where it is short enough to write down
 };
 
 std::vector<NameCase> Cases() {
@@ -40,14 +41,15 @@ std::vector<NameCase> Cases() {
     }
     return {
         {"several colours",
-         {{1, 'R'}, {4, 'g'}, {6, 'B'}, {2, 'k'}, {3, 'm'}, {5, 'y'}, {7, 'c'}, {0, 'w'}}},
-        {"three-space cell inside", {{-1, 'a'}, {-1, 9}, {-1, 'b'}}},
-        {"tilde and apostrophe cells", {{-1, 34}, {-1, 126}, {-1, 96}, {-1, 39}}},
+         {{1, 'R'}, {4, 'g'}, {6, 'B'}, {2, 'k'}, {3, 'm'}, {5, 'y'}, {7, 'c'}, {0, 'w'}},
+         "^1R^2g^4B^0k^6m^3y^5c^7w"},
+        {"three-space cell inside", {{-1, 'a'}, {-1, 9}, {-1, 'b'}}, "^7a^7   ^7b"},
+        {"tilde and apostrophe cells", {{-1, 34}, {-1, 126}, {-1, 96}, {-1, 39}}, "^7~^7~^7'^7'"},
         {"high bytes", {{-1, 0x80}, {-1, 0x9A}, {-1, 0xC0}, {-1, 0xE9}, {-1, 0xFE}, {-1, 0xAE}}},
         {"control bytes", {{-1, 1}, {-1, 2}, {-1, 3}, {-1, 4}, {-1, 0x1F}, {-1, 0x7F}, {-1, 8}}},
         {"semicolon, slashes and backslash",
          {{-1, ';'}, {-1, '/'}, {-1, '/'}, {-1, '\\'}, {-1, '$'}}},
-        {"empty name", {}},
+        {"empty name", {}, ""},
         {"all 25 slots", full},
     };
 }
@@ -87,8 +89,12 @@ TEST(EngineRoundTripTest, TheEngineKeepsTheSavedNameByteForByte) {
             editor.ClickCell(click.cell);
         }
         const std::string raw = editor.RawSource();
+        if (c.raw != nullptr) {
+            ASSERT_EQ(raw, c.raw);
+        }
 
-        OutputCommands output(editor, services);
+        // No settings of this machine: no sidebar folders from the real home, no links.
+        OutputCommands output(editor, services, OutputSettings{});
         services.QueueFile(game_dir + "/glyphwick.cfg");
         output.SaveName();
         ASSERT_TRUE(QFileInfo::exists(game_dir + "/glyphwick.cfg"));

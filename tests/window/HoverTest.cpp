@@ -1,6 +1,4 @@
 #include <QLabel>
-#include <QListWidget>
-#include <QTest>
 
 #include "WindowFixture.h"
 #include "editor/CharsetBitmap.h"
@@ -31,7 +29,7 @@ TEST_F(HoverTest, HoveringACellShowsItsNumberFrameAndGlyphAtOneAndTwoToOne) {
         HoverCell(c.cell);
         EXPECT_EQ(CharNumber(), QStringLiteral("Char Number: %1").arg(c.cell + 1));
         EXPECT_TRUE(Map()->HoverFrameVisible());
-        EXPECT_EQ(Map()->HoverFrameRect(), CharacterMap::CellRect(c.cell));
+        EXPECT_EQ(Map()->HoverFrameRect(), QRect(c.origin, QSize(17, 17)));
         const QImage glyph = editor_.Mode().charset.Glyph(c.origin);
         EXPECT_EQ(View("RegViewChar")->Image(), glyph);
 
@@ -116,13 +114,15 @@ TEST_F(HoverTest, TheBackgroundAndTheTwoFramesClearTheHoverButOtherRegionsDoNot)
 }
 
 TEST_F(HoverTest, TheMenuFrameFollowsTheItemsAndLeavesOverTheBareStrip) {
-    // On screen: File, Game, Notepad, Help.
-    for (int item : {0, 1, 3, 2}) {
+    // On screen: File, Game, Notepad, Help, their hotspots' left edges at 120, 1200, 2280 and
+    // 3360 twips.
+    const std::pair<int, int> items[] = {{0, 8}, {1, 80}, {3, 152}, {2, 224}};
+    for (const auto& [item, left] : items) {
         SCOPED_TRACE(item);
         MoveTo(Strip(), MenuStrip::HotspotRect(item).center());
         ASSERT_TRUE(Strip()->HoverFrameVisible());
         // Only the left edge follows the item; top 36 and 732 x 216 twips stay.
-        EXPECT_EQ(Strip()->HoverFrameRect(), QRect(MenuStrip::HotspotRect(item).left(), 2, 49, 15));
+        EXPECT_EQ(Strip()->HoverFrameRect(), QRect(left, 2, 49, 15));
         MoveTo(Strip(), QPoint(MenuStrip::HotspotRect(item).right() + 3, 12));
         EXPECT_FALSE(Strip()->HoverFrameVisible());
     }

@@ -1,11 +1,9 @@
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTest>
 
 #include "WindowFixture.h"
 #include "editor/PreviewStrip.h"

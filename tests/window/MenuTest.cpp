@@ -1,7 +1,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QTest>
 #include <vector>
 
 #include "WindowFixture.h"

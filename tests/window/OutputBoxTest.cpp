@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QTest>
 
-#include "platform/Windows1252.h"
 #include "window/OutputBox.h"
 #include "window/VisibleText.h"
 
@@ -43,7 +42,7 @@ TEST(OutputBoxTest, CopiesTheRealTextOfTheSelectionNotTheSymbols) {
     QGuiApplication::clipboard()->clear();
     box.selectAll();
     QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), windows1252::ToUnicode(bytes));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("^7\u0003x\t\u0081y"));
 
     box.setSelection(2, 3);  // the ETX, x and the tab
     QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);

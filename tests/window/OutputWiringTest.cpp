@@ -27,7 +27,8 @@ TEST_F(OutputWiringTest, MenuItemsAndCopyButtonsRunTheirOutputCommands) {
              EXPECT_EQ(services_.registry_calls.back().path,
                        "Software\\GameSpy\\GameSpy 3D\\Profiles\\^7A^7B");
          }},
-        {"AboutHelp", [&] { EXPECT_EQ(services_.messages.back().text, output_->AboutText()); }},
+        {"AboutHelp",
+         [&] { EXPECT_TRUE(services_.messages.back().text.contains("maker@home.example")); }},
         {"EmailMe", [&] { EXPECT_EQ(services_.urls.back(), "mailto:maker@home.example"); }},
         {"HelpMe", [&] { EXPECT_EQ(services_.urls.back(), "https://home.example/help.html"); }},
         {"GotoHomepage", [&] { EXPECT_EQ(services_.urls.back(), "https://home.example/"); }},

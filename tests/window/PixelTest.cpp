@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QPainter>
-
 #include "WindowFixture.h"
 #include "editor/NameEditor.h"
 #include "editor/PreviewStrip.h"
