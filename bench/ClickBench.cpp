@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QWindow>
 
@@ -57,8 +58,14 @@ void BM_ClickToRepaint(benchmark::State& state) {
         const int painted = counter.paints;
         const QPoint at = map->mapTo(&window, QPoint(16 * (cell % 16) + 8, 16 * (cell / 16) + 8));
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        QElapsedTimer waited;
+        waited.start();
         while (counter.paints == painted) {
             QCoreApplication::processEvents();
+            if (waited.elapsed() > 5000) {
+                state.SkipWithError("the preview did not repaint within 5 s");
+                return;
+            }
         }
         cell = (cell + 37) & 255;
     }

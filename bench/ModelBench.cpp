@@ -4,6 +4,8 @@
 
 #include <QTemporaryDir>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include "editor/NameEditor.h"
 #include "modes/GameModes.h"
@@ -21,7 +23,11 @@ struct Model {
     std::unique_ptr<GameModes> modes;
 
     Model() {
-        testing::WriteDataFolder(data.path());
+        if (!testing::WriteDataFolder(data.path())) {
+            std::fprintf(stderr, "model_bench: cannot write the charsets into %s\n",
+                         qPrintable(data.path()));
+            std::exit(1);
+        }
         modes = std::make_unique<GameModes>(editor, services, data.path());
         modes->StartUp();
     }

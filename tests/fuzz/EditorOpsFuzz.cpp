@@ -32,7 +32,9 @@ struct Fixture {
             std::abort();
         }
         mod_path = data.filePath("mod.bmp");
-        glyphwick::testing::MakeCharset(50, 20, 12).save(mod_path, "BMP");
+        if (!glyphwick::testing::MakeCharset(50, 20, 12).save(mod_path, "BMP")) {
+            std::abort();
+        }
         modes = std::make_unique<glyphwick::GameModes>(editor, services, data.path());
         modes->StartUp();
         editor_start = editor.SaveState();

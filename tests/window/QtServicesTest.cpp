@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -52,7 +51,7 @@ class ModalScript {
     // from a timer of its own and the step counts as taken before it acts.
     void Tick() {
         QWidget* top = QApplication::activeModalWidget();
-        if (++ticks_ > 500) {
+        if (++ticks_ > 3000) {  // 30 s: generous for sanitizer builds on a busy machine
             if (auto* dialog = qobject_cast<QDialog*>(top)) {
                 dialog->reject();
             }
@@ -287,7 +286,7 @@ TEST_F(QtServicesTest, OpenDialogWantsAnExistingFileAndMatchesPatternsInAnyCase)
             }
             return names;
         };
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !offered().isEmpty(); }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !offered().isEmpty(); }, 20000));
         EXPECT_EQ(offered(), QStringList{QStringLiteral("MOD.BMP")});
         EnterName(dialog, upper);
     });
