@@ -160,7 +160,7 @@ bool GameModes::LoadCharsetFile(const QString& path) {
         return true;
     }
     services_.ShowText(QStringLiteral("ERROR - Could not load the charset bitmap \"%1\": %2.")
-                            .arg(path, loaded.error));
+                           .arg(path, loaded.error));
     if (starting_up_) {
         editor_.Mode().charset = CharsetBitmap();
         return true;
