@@ -6,13 +6,16 @@ set(CPACK_PACKAGE_CONTACT "The Glyphwick authors" CACHE STRING
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/glyphwick/glyphwick")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "compose a player name out of the special glyphs of a game's charset")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Glyphwick builds a player name out of the glyphs of a game's character set that a \
-keyboard cannot type: coloured letters, accented and decorative characters, the game's own \
-symbols. It shows the name as the game will draw it and writes it into a game config file, \
-a name file, a GameSpy 3D profile, the clipboard, a bitmap or a text editor. Modes: Quake \
-III Arena, Quake, QuakeWorld, Quake II, Hexen II, custom MOD charsets, and a generic mode \
-for StarCraft, Unreal Tournament and ICQ.")
+# Lines as the Debian control file wants them, at most 80 characters.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Glyphwick builds a player name out of the glyphs of a game's character set"
+  "that a keyboard cannot type: coloured letters, accented and decorative"
+  "characters, the game's own symbols. It shows the name as the game will draw"
+  "it and writes it into a game config file, a name file, a GameSpy 3D profile,"
+  "the clipboard, a bitmap or a text editor."
+  "."
+  "Modes: Quake III Arena, Quake, QuakeWorld, Quake II, Hexen II, custom MOD"
+  "charsets, and a generic mode for StarCraft, Unreal Tournament and ICQ.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
