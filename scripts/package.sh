@@ -25,7 +25,7 @@ export QT_QPA_PLATFORM=offscreen
 
 # Both layouts are passed in full each time: the cache would keep the previous one.
 configure() {
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGLYPHWICK_WERROR=ON \
+  cmake -S . -B "$build" -G Ninja --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release -DGLYPHWICK_WERROR=ON \
     -DGLYPHWICK_BUILD_TESTS=OFF -DGLYPHWICK_BUILD_TOOLS=OFF -DGLYPHWICK_BUILD_BENCHMARKS=OFF \
     -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
     -DCMAKE_INSTALL_PREFIX=/usr "$@" >/dev/null
