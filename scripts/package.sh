@@ -87,6 +87,10 @@ fi
 appstreamcli validate --no-net --strict "/usr/share/metainfo/$app_id.metainfo.xml"
 [[ -f /usr/share/man/man1/glyphwick.1.gz && -f /usr/share/doc/glyphwick/copyright ]]
 [[ -f "/usr/share/icons/hicolor/scalable/apps/$app_id.svg" ]]
+# No library search path of its own: Qt comes from the system.
+if readelf -d "$installed" | grep -E "RPATH|RUNPATH"; then
+  exit 1
+fi
 echo "Installed $deb, ran /usr/bin/glyphwick, validated its desktop entry and metainfo"
 
 purge
