@@ -55,8 +55,7 @@ std::vector<IcoEntry> ReadIco(const QByteArray& ico) {
             return {};
         }
         const int side = static_cast<int>(Le(ico, entry, 1));
-        entries.push_back({side == 0 ? 256 : side,
-                           QImage::fromData(ico.mid(offset, size), "PNG")});
+        entries.push_back({side == 0 ? 256 : side, QImage::fromData(ico.mid(offset, size), "PNG")});
     }
     return entries;
 }

@@ -186,8 +186,8 @@ QByteArray PixelSvg(const QImage& image) {
             while (end < image.width() && image.pixel(end, y) == colour) {
                 ++end;
             }
-            paths[colour] += QByteArray("M") + QByteArray::number(x) + ' ' +
-                             QByteArray::number(y) + 'h' + QByteArray::number(end - x) + "v1h" +
+            paths[colour] += QByteArray("M") + QByteArray::number(x) + ' ' + QByteArray::number(y) +
+                             'h' + QByteArray::number(end - x) + "v1h" +
                              QByteArray::number(x - end) + 'z';
             x = end;
         }
@@ -195,13 +195,12 @@ QByteArray PixelSvg(const QImage& image) {
     QByteArray svg = QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"") +
                      QByteArray::number(image.width()) + "\" height=\"" +
                      QByteArray::number(image.height()) + "\" viewBox=\"0 0 " +
-                     QByteArray::number(image.width()) + ' ' +
-                     QByteArray::number(image.height()) +
+                     QByteArray::number(image.width()) + ' ' + QByteArray::number(image.height()) +
                      "\" shape-rendering=\"crispEdges\">\n"
                      "<title>Glyphwick G2</title>\n";
     for (const auto& [colour, path] : paths) {
-        svg += QByteArray("<path fill=\"") + QColor(colour).name().toLatin1() + "\" d=\"" +
-               path + "\"/>\n";
+        svg += QByteArray("<path fill=\"") + QColor(colour).name().toLatin1() + "\" d=\"" + path +
+               "\"/>\n";
     }
     svg += "</svg>\n";
     return svg;
