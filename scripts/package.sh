@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Builds Glyphwick as a packager would and checks the result: a Release build with warnings
-# as errors that needs neither GoogleTest nor Google Benchmark; installs of Debian's games
-# layout and the default layout under a scratch prefix, each run from there; the Debian
-# package (cpack). With --install-deb it also installs that package on this machine with
-# apt-get, runs the installed program, validates its desktop entry and metainfo, and purges
-# it again (CI does; it needs root or sudo).
+# Builds Glyphwick as a packager would and checks the result: a Release build with Debian's
+# hardening flags and warnings as errors that needs neither GoogleTest nor Google Benchmark;
+# installs of Debian's games layout and the default layout under a scratch prefix, each run
+# from there; the Debian package (cpack). With --install-deb it also installs that package on
+# this machine with apt-get, runs the installed program, validates its desktop entry and
+# metainfo, and purges it again (CI does; it needs root or sudo).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,9 +23,15 @@ trap 'rm -rf "$scratch"' EXIT
 app_id=io.github.glyphwick.glyphwick
 export QT_QPA_PLATFORM=offscreen
 
+# The compiler and linker flags Debian builds its packages with, hardening included.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+ldflags=$(dpkg-buildflags --get LDFLAGS)
+
 # Both layouts are passed in full each time: the cache would keep the previous one.
 configure() {
   cmake -S . -B "$build" -G Ninja --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release -DGLYPHWICK_WERROR=ON \
+    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
     -DGLYPHWICK_BUILD_TESTS=OFF -DGLYPHWICK_BUILD_TOOLS=OFF -DGLYPHWICK_BUILD_BENCHMARKS=OFF \
     -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
     -DCMAKE_INSTALL_PREFIX=/usr "$@" >/dev/null
