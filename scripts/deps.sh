@@ -10,8 +10,10 @@ packages=(
   fonts-dejavu-core
 )
 if [[ "${1:-}" == "--test" ]]; then
-  # clang for the fuzz targets; the ioquake3 engine and free game data for the round trip
-  packages+=(clang clang-format libclang-rt-14-dev ioquake3-server openarena-server)
+  # clang for the fuzz targets; the ioquake3 engine and free game data for the round trip;
+  # building and checking the Debian package, its desktop entry, metainfo and manual
+  packages+=(clang clang-format libclang-rt-14-dev ioquake3-server openarena-server
+    dpkg-dev file desktop-file-utils appstream groff-base)
 fi
 
 missing=()

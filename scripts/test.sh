@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a normal build with
-# warnings as errors, and an AddressSanitizer + UndefinedBehaviorSanitizer build.
+# warnings as errors, and an AddressSanitizer + UndefinedBehaviorSanitizer build; builds,
+# installs and checks the Release package in between.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +15,10 @@ git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHWICK_WERROR=ON
 cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci --output-on-failure --timeout 300 -j "$jobs"
+
+# The Release build a packager makes (no GoogleTest needed), both install layouts, the Debian
+# package installed on this machine, run, validated and purged.
+scripts/package.sh --install-deb
 
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGLYPHWICK_WERROR=ON -DGLYPHWICK_SANITIZE=ON
 cmake --build build/asan -j "$jobs"

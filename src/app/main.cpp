@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
     opening_display = false;
     QApplication::setApplicationName(QStringLiteral("Glyphwick"));
     QApplication::setApplicationVersion(QStringLiteral(GLYPHWICK_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("glyphwick"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(GLYPHWICK_APP_ID));
     // One look on every system: the layout is measured in pixels and drawn for this style.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 

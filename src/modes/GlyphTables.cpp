@@ -70,7 +70,9 @@ const GlyphTable& GenericTable() {
         for (std::size_t n = 0; n + 1 < t.size(); ++n) {
             t[n] = std::string(1, static_cast<char>(n + 1));
         }
-        t.back() = " ";
+        // Built as a string, not assigned from a literal: GCC 12 at -O3 reports a false
+        // -Wrestrict overlap in string::assign(const char*) here (GCC bug 105329).
+        t.back() = std::string(1, ' ');
         return t;
     }();
     return table;

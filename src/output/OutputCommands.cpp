@@ -231,8 +231,8 @@ QString OutputCommands::AboutText() const {
     return QStringList{
         QStringLiteral("For help and news, visit the Glyphwick home page: ") + links.home_page,
         QStringLiteral("E-mail the maker: ") + mail,
-        QStringLiteral("Glyphwick G2 v4.26, copyright \u00A9 the Glyphwick authors. All rights "
-                       "reserved."),
+        QStringLiteral("Glyphwick G2 v4.26, copyright \u00A9 the Glyphwick authors. Free "
+                       "software under the GNU GPL, version 3 or later; no warranty."),
         QStringLiteral("Thanks to our testers for their support, and to our web designer for "
                        "the web pages."),
     }

@@ -90,7 +90,7 @@ TEST(GlyphTablesTest, Generic) {
     for (int n = 0; n < 255; ++n) {
         expected[n] = Byte(n + 1);
     }
-    expected[255] = " ";
+    expected[255] = std::string(1, ' ');  // not a literal: GCC 12's false -Wrestrict at -O3
     ExpectTable(GenericTable(), expected);
     EXPECT_EQ(GenericTable()[64], "A");
     EXPECT_EQ(GenericTable()[8], "\t");

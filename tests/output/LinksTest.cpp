@@ -51,6 +51,7 @@ TEST_F(LinksTest, AboutIsFourLinesJoinedByLoneCarriageReturns) {
     const QStringList lines = m.text.split('\r');
     EXPECT_TRUE(lines[0].endsWith("https://home.test/"));
     EXPECT_TRUE(lines[1].endsWith("maker@home.test"));
+    EXPECT_TRUE(lines[2].contains("GNU GPL, version 3 or later")) << lines[2].toStdString();
     EXPECT_EQ(m.title, "");
     EXPECT_EQ(m.buttons, MessageButtons::kOk);
     EXPECT_EQ(m.icon, MessageIcon::kNone);

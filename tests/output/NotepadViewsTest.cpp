@@ -3,7 +3,9 @@
 #include <QDir>
 #include <string>
 
+#ifndef _WIN32
 #include "ChildProcess.h"
+#endif
 #include "OutputWorld.h"
 #include "output/WholeFile.h"
 
@@ -163,6 +165,7 @@ TEST_F(NotepadViewsTest, NoWritableWorkFolderIsReportedAndNothingIsOpened) {
     EXPECT_TRUE(w.services.edited_files.empty());
 }
 
+#ifndef _WIN32
 // A file small enough to be written in one piece at the end: the case where a write error
 // only shows when the last bytes go out.
 TEST_F(NotepadViewsTest, AFullDiskKeepsTheOldWorkFiles) {
@@ -178,13 +181,18 @@ TEST_F(NotepadViewsTest, AFullDiskKeepsTheOldWorkFiles) {
     EXPECT_EQ(ReadBytes(NameDat()), "old name line\r\n");
     EXPECT_EQ(EntriesOf(w.FirstWorkDir()), QStringList({"name.dat"}));
 }
+#endif
 
 TEST_F(NotepadViewsTest, AnUnreadableConfigIsReportedAndNothingIsWritten) {
     const QString folder = w.PathOf("folder.cfg");
     ASSERT_TRUE(QDir().mkpath(folder));
+    QStringList unreadable = {folder, w.PathOf("gone.cfg")};
+#ifndef _WIN32
     const QString fifo = w.PathOf("pipe.cfg");
     ASSERT_TRUE(testing::MakeFifo(fifo));
-    for (const QString& chosen : {folder, fifo, w.PathOf("gone.cfg")}) {
+    unreadable.append(fifo);
+#endif
+    for (const QString& chosen : unreadable) {
         SCOPED_TRACE(chosen.toStdString());
         w.services.messages.clear();
         OpenConfig(chosen);

@@ -1,6 +1,8 @@
 #include "OutputWorld.h"
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -50,8 +52,10 @@ QStringList EntriesOf(const QString& dir) {
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+#ifndef _WIN32
 bool MakeFifo(const QString& path) {
     return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
 }
+#endif
 
 }  // namespace glyphwick::testing

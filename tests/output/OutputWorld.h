@@ -53,7 +53,9 @@ bool WriteBytes(const QString& path, const QByteArray& bytes);
 QByteArray Bytes(const std::string& text);
 // Names of the entries of dir, sorted, hidden ones included.
 QStringList EntriesOf(const QString& dir);
+#ifndef _WIN32
 // Makes a FIFO at path.
 bool MakeFifo(const QString& path);
+#endif
 
 }  // namespace glyphwick::testing

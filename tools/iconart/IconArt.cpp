@@ -1,14 +1,20 @@
 // Draws Glyphwick's window icons and tool-bar logo from the pixel letters below and writes
-// them as PNG files: iconart OUTPUT_DIR. The pictures in data/icons come from this program.
+// them as PNG files, the desktop icon as a scalable SVG of the same pixels, and the Windows
+// icon file: iconart OUTPUT_DIR. The pictures in data/icons come from this program.
 
+#include <QBuffer>
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QString>
 #include <QVector>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -159,6 +165,94 @@ bool Save(const QImage& image, const QString& path) {
     return true;
 }
 
+bool SaveBytes(const QByteArray& bytes, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+        std::fprintf(stderr, "iconart: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+// Every pixel stays a sharp square at any size: one path per colour, each horizontal run of
+// equal pixels one rectangle.
+QByteArray PixelSvg(const QImage& image) {
+    std::map<QRgb, QByteArray> paths;
+    for (int y = 0; y < image.height(); ++y) {
+        int x = 0;
+        while (x < image.width()) {
+            const QRgb colour = image.pixel(x, y);
+            int end = x + 1;
+            while (end < image.width() && image.pixel(end, y) == colour) {
+                ++end;
+            }
+            paths[colour] += QByteArray("M") + QByteArray::number(x) + ' ' + QByteArray::number(y) +
+                             'h' + QByteArray::number(end - x) + "v1h" +
+                             QByteArray::number(x - end) + 'z';
+            x = end;
+        }
+    }
+    QByteArray svg = QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"") +
+                     QByteArray::number(image.width()) + "\" height=\"" +
+                     QByteArray::number(image.height()) + "\" viewBox=\"0 0 " +
+                     QByteArray::number(image.width()) + ' ' + QByteArray::number(image.height()) +
+                     "\" shape-rendering=\"crispEdges\">\n"
+                     "<title>Glyphwick G2</title>\n";
+    for (const auto& [colour, path] : paths) {
+        svg += QByteArray("<path fill=\"") + QColor(colour).name().toLatin1() + "\" d=\"" + path +
+               "\"/>\n";
+    }
+    svg += "</svg>\n";
+    return svg;
+}
+
+void PutLe(QByteArray& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        out += static_cast<char>((value >> (8 * i)) & 0xFFU);
+    }
+}
+
+// A Windows icon file whose images are stored as PNG, as Windows reads them since Vista.
+QByteArray IcoFile(const std::vector<QImage>& images) {
+    std::vector<QByteArray> pngs;
+    for (const QImage& image : images) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.convertToFormat(QImage::Format_ARGB32).save(&buffer, "PNG");
+        pngs.push_back(png);
+    }
+    constexpr std::uint32_t kHeaderSize = 6;
+    constexpr std::uint32_t kEntrySize = 16;
+    QByteArray ico;
+    PutLe(ico, 0, 2);  // reserved
+    PutLe(ico, 1, 2);  // type: icon
+    PutLe(ico, static_cast<std::uint32_t>(images.size()), 2);
+    auto offset = static_cast<std::uint32_t>(kHeaderSize + kEntrySize * images.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const auto side = static_cast<std::uint32_t>(images[i].width());
+        PutLe(ico, side >= 256 ? 0 : side, 1);  // 0 stands for 256
+        PutLe(ico, side >= 256 ? 0 : side, 1);
+        PutLe(ico, 0, 1);   // no palette
+        PutLe(ico, 0, 1);   // reserved
+        PutLe(ico, 1, 2);   // colour planes
+        PutLe(ico, 32, 2);  // bits per pixel
+        const auto size = static_cast<std::uint32_t>(pngs[i].size());
+        PutLe(ico, size, 4);
+        PutLe(ico, offset, 4);
+        offset += size;
+    }
+    for (const QByteArray& png : pngs) {
+        ico += png;
+    }
+    return ico;
+}
+
+QImage Enlarged(const QImage& image, int factor) {
+    return image.scaled(image.width() * factor, image.height() * factor, Qt::IgnoreAspectRatio,
+                        Qt::FastTransformation);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,11 +266,24 @@ int main(int argc, char** argv) {
         return 1;
     }
     const QImage icon32 = Icon32();
-    const bool saved = Save(icon32, out.filePath(QStringLiteral("icon-32.png"))) &&
-                       Save(Icon16(), out.filePath(QStringLiteral("icon-16.png"))) &&
-                       // The desktop's large icon: the 32-pixel one with every pixel as 4 x 4.
-                       Save(icon32.scaled(128, 128, Qt::IgnoreAspectRatio, Qt::FastTransformation),
-                            out.filePath(QStringLiteral("icon-128.png"))) &&
-                       Save(Logo(), out.filePath(QStringLiteral("logo.png")));
+    const QImage icon16 = Icon16();
+    // The larger sizes enlarge the 16- or 32-pixel drawing by a whole factor, so each of its
+    // pixels stays a square of equal size.
+    const std::pair<int, QImage> pngs[] = {
+        {16, icon16},
+        {32, icon32},
+        {48, Enlarged(icon16, 3)},
+        {64, Enlarged(icon32, 2)},
+        {128, Enlarged(icon32, 4)},
+        {256, Enlarged(icon32, 8)},
+    };
+    bool saved = true;
+    for (const auto& [side, image] : pngs) {
+        saved = saved && Save(image, out.filePath(QStringLiteral("icon-%1.png").arg(side)));
+    }
+    saved = saved && Save(Logo(), out.filePath(QStringLiteral("logo.png"))) &&
+            SaveBytes(PixelSvg(icon32), out.filePath(QStringLiteral("icon.svg"))) &&
+            SaveBytes(IcoFile({icon16, icon32, pngs[2].second, pngs[5].second}),
+                      out.filePath(QStringLiteral("glyphwick.ico")));
     return saved ? 0 : 1;
 }
