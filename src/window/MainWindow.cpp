@@ -531,6 +531,8 @@ void MainWindow::BuildTypingControls() {
     // Insert toggles it from anywhere; the tab order stays the window's.
     alternate_box_->setFocusPolicy(Qt::NoFocus);
     SetColours(alternate_box_, QPalette::Window, kLightGrey, QPalette::WindowText, kBlack);
+    // Filled like the frame's caption, so the frame's line does not run through it.
+    alternate_box_->setBackgroundRole(QPalette::Window);
     alternate_box_->setAutoFillBackground(true);
     const int box_width = alternate_box_->sizeHint().width() + 2;
     alternate_box_->setGeometry(right - box_width, 0, box_width, band);
@@ -594,7 +596,7 @@ void MainWindow::ShowTypingHint(const QString& hint) {
         return;
     }
     const int width = typing_hint_->fontMetrics().horizontalAdvance(hint) + 6;
-    const int right = alternate_box_->x();
+    const int right = alternate_box_->x() - 4;
     typing_hint_->setGeometry(right - width, 0, width, alternate_box_->height());
     typing_hint_->show();
 }
