@@ -69,7 +69,8 @@ bool NameTyping::InQuake3Arena() const {
 }
 
 bool NameTyping::AlternateAvailable() const {
-    return GlyphLookup(editor_.Mode().glyph_table).HasAlternateHalf();
+    const TableKind kind = KindOfTable(editor_.Mode().glyph_table);
+    return kind == TableKind::kQuakeFamily || kind == TableKind::kHexadecimal;
 }
 
 NameTyping::Outcome NameTyping::Type(QStringView text) {
