@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 
 #include "modes/ModeCatalog.h"
@@ -202,6 +203,7 @@ std::vector<NameLine> FindNameLines(std::string_view bytes) {
         }
     }
 
+    const std::size_t command_count = found.size();
     // The generic modes' lines: a name and the end mark, nothing else.
     for (std::size_t mark = bytes.find(kSaveEndMark); mark != std::string_view::npos;
          mark = bytes.find(kSaveEndMark, mark + 1)) {
@@ -209,10 +211,12 @@ std::vector<NameLine> FindNameLines(std::string_view bytes) {
         if (!OnlyBlanksToLineEnd(bytes, after)) {
             continue;
         }
-        const bool inside = std::any_of(found.begin(), found.end(), [mark](const Found& f) {
-            return f.start <= mark && mark < f.end;
-        });
-        if (inside) {
+        // The name commands were found in file order and do not overlap: the one that could
+        // hold the mark is the last to start at or before it.
+        const auto after_mark = std::upper_bound(
+            found.begin(), found.begin() + static_cast<std::ptrdiff_t>(command_count), mark,
+            [](std::size_t pos, const Found& f) { return pos < f.start; });
+        if (after_mark != found.begin() && mark < std::prev(after_mark)->end) {
             continue;
         }
         const std::size_t start = GenericNameStart(bytes, mark);

@@ -216,11 +216,11 @@ std::optional<int> QtServices::ChooseItem(const ItemChoiceRequest& request) {
     QInputDialog dialog(main_window_);
     dialog.setWindowTitle(request.title.isEmpty() ? kApplicationTitle : request.title);
     dialog.setLabelText(request.label);
-    dialog.setComboBoxItems(request.items);
-    dialog.setComboBoxEditable(false);
-    dialog.setTextValue(request.items.at(current));
     // A list rather than a drop-down: every entry is seen at once.
     dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
+    dialog.setComboBoxEditable(false);
+    dialog.setComboBoxItems(request.items);
+    dialog.setTextValue(request.items.at(current));
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
