@@ -97,6 +97,18 @@ TEST_F(EditingTest, CaretCodesPickTheColourInTheList) {
     EXPECT_EQ(Hint(), QStringLiteral("No glyph for \u201C:\u201D in this mode"));
 }
 
+TEST_F(EditingTest, AfterAColourClickTypingStillTypes) {
+    auto* list = Find<QListWidget>(QStringLiteral("List1"));
+    ClickAt(list->viewport(), list->visualItemRect(list->item(1)).center());  // Red
+    ASSERT_EQ(editor_.Mode().color_code, "^1");
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    Type(QStringLiteral("bob"));
+    EXPECT_EQ(RawBox(), "^1b^1o^1b");
+    EXPECT_EQ(list->currentRow(), 1);
+    Key(Qt::Key_Down);  // the arrows still choose
+    EXPECT_EQ(editor_.Mode().color_code, "^0");
+}
+
 TEST_F(EditingTest, InsertTurnsTheColouredHalfOnInTheQuakeModes) {
     auto* toggle = Find<QCheckBox>(QStringLiteral("AlternateHalf"));
     EXPECT_FALSE(toggle->isEnabled());  // Quake III Arena has none
