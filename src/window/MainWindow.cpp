@@ -543,6 +543,10 @@ void MainWindow::BuildTypingControls() {
     typing_hint_->setAutoFillBackground(true);
     typing_hint_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     typing_hint_->hide();
+    // A file dropped on the read-only boxes reaches the window too.
+    for (OutputBox* box : findChildren<OutputBox*>()) {
+        box->setAcceptDrops(false);
+    }
     alternate_box_->setAccessibleName(QStringLiteral("Type the coloured half"));
     typing_hint_->setAccessibleName(QStringLiteral("Typing hint"));
 }
