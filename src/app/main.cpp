@@ -19,8 +19,9 @@ namespace {
 constexpr int kScreenshotQuality = 80;
 
 constexpr char kUsage[] =
-    "Usage: glyphwick [OPTION]\n"
+    "Usage: glyphwick [OPTION] [FILE]\n"
     "Compose a player name out of the special glyphs of a game's character set.\n"
+    "FILE, a saved name (.gwk) or game config (.cfg), is opened to edit its name again.\n"
     "\n"
     "  --screenshot FILE  start as usual, save the window as a PNG picture in FILE, and end\n"
     "  --version          print the version and end\n"
@@ -30,6 +31,7 @@ struct Options {
     bool help = false;
     bool version = false;
     QString screenshot;
+    QString file;
     std::string error;
 };
 
@@ -47,6 +49,8 @@ Options ParseArguments(int argc, char** argv) {
             options.screenshot = QString::fromLocal8Bit(argument.substr(13));
         } else if (argument == "--screenshot" || argument == "--screenshot=") {
             options.error = "--screenshot needs a file name";
+        } else if (!argument.empty() && argument[0] != '-' && options.file.isEmpty()) {
+            options.file = QString::fromLocal8Bit(argument);
         } else {
             options.error = "unknown argument '" + argument + "'";
         }
@@ -148,6 +152,9 @@ int main(int argc, char** argv) {
 
     window.StartUp();
     window.show();
+    if (!options.file.isEmpty()) {
+        window.OpenNameFile(options.file);
+    }
     if (!options.screenshot.isEmpty()) {
         QTimer::singleShot(0, &window, [&] {
             QCoreApplication::exit(SaveScreenshot(window, options.screenshot) ? 0 : 1);

@@ -59,6 +59,18 @@ void NameEditor::PlaceGlyph() {
         .append(state_.mode.command_suffix);
 }
 
+void NameEditor::PlaceBlank() {
+    if (state_.slot_cursor >= kSlotCount) {
+        state_.slot_cursor = kSlotCount;
+    }
+    MutableSlot(state_.slot_cursor) = NameSlot{};
+    ++state_.slot_cursor;
+    ComposeRawSource(state_.raw_source_text);
+    state_.command_line_text.assign(state_.mode.command_prefix)
+        .append(state_.raw_source_text)
+        .append(state_.mode.command_suffix);
+}
+
 void NameEditor::NewName() {
     state_.raw_source_text.clear();
     state_.command_line_text = state_.mode.command_prefix + state_.mode.command_suffix;

@@ -39,6 +39,8 @@ class NameEditor {
     void ClickCell(int n);
     // Copies the glyph at GlyphOrigin into the cursor's slot, stores GlyphText, advances.
     void PlaceGlyph();
+    // Leaves the cursor's slot empty and moves on, as PlaceGlyph does for a glyph.
+    void PlaceBlank();
     void NewName();
     // Empties the cursor's slot; the cursor and the two output texts stay as they are.
     void DeleteCharacter();

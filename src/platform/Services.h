@@ -68,6 +68,14 @@ struct FileChoice {
     int filter_index = 1;  // 1-based, the filter selected when the user confirmed
 };
 
+// A modal list to pick one entry from.
+struct ItemChoiceRequest {
+    QString title;
+    QString label;
+    QStringList items;
+    int default_item = 0;  // the entry selected when the list opens
+};
+
 enum class RegistryRoot { kCurrentUser };
 
 struct RegistryResult {
@@ -89,6 +97,10 @@ class Services {
     virtual bool OpenInTextEditor(const QString& path) = 0;
     // Creates or opens a key; path is Windows-1252 bytes with backslashes between keys.
     virtual RegistryResult CreateRegistryKey(RegistryRoot root, const std::string& path) = 0;
+    // The clipboard's plain text; empty when it holds none or cannot be read.
+    virtual QString ClipboardText() = 0;
+    // The index of the entry picked; nullopt: cancelled.
+    virtual std::optional<int> ChooseItem(const ItemChoiceRequest& request) = 0;
 
     // The common case: text, OK button, application title.
     void ShowText(const QString& text) {

@@ -142,7 +142,6 @@ void CharacterMap::keyPressEvent(QKeyEvent* event) {
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-        case Qt::Key_Space:
             emit CellHovered(key_cell_);
             emit CellClicked(key_cell_);
             break;

@@ -10,7 +10,8 @@ namespace glyphwick {
 // The on-screen character map: the current charset bitmap at one bitmap pixel per logical
 // pixel on black, 256 cell hotspots of 252 twips on a 240-twip pitch over it, and the dotted
 // yellow hover frame. Where neighbouring hotspots overlap, cell 0 wins, then the higher
-// number. Arrow keys walk the cells, Enter or Space places the one walked to.
+// number. Arrow keys walk the cells, Enter places the one walked to; every other key goes on
+// to the window, which types it.
 class CharacterMap : public QWidget {
     Q_OBJECT
 

@@ -19,6 +19,15 @@ void ColorList::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // A typed character goes on to the window, which types it, instead of searching the list
+    // (which would change the colour on the way).
+    const bool command =
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) !=
+        Qt::NoModifier;
+    if (!command && !event->text().isEmpty() && event->text().at(0).isPrint()) {
+        event->ignore();
+        return;
+    }
     const int before = currentRow();
     QListWidget::keyPressEvent(event);
     if (currentRow() != before && currentRow() >= 0) {

@@ -1,22 +1,38 @@
 #include "window/MainWindow.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidgetItem>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTextEdit>
+#include <QTimer>
+#include <QUrl>
+#include <algorithm>
 #include <utility>
 
 #include "editor/NameEditor.h"
+#include "editor/NameHistory.h"
 #include "editor/PreviewStrip.h"
 #include "editor/Twips.h"
 #include "modes/GameModes.h"
 #include "modes/ModeCatalog.h"
+#include "modes/NameTyping.h"
+#include "output/NameOpener.h"
 #include "output/OutputCommands.h"
 #include "platform/Services.h"
 #include "window/CaptionFrame.h"
@@ -110,16 +126,24 @@ MainWindow::MainWindow(NameEditor& editor, GameModes& modes, OutputCommands& out
     SetColours(this, QPalette::Window, kLightGrey, QPalette::WindowText, kBlack);
     setAutoFillBackground(true);
     setMouseTracking(true);
+    setAcceptDrops(true);
+
+    typing_ = std::make_unique<NameTyping>(editor_, modes_);
+    history_ = std::make_unique<NameHistory>(editor_);
+    opener_ = std::make_unique<NameOpener>(editor_, modes_, *typing_, services_,
+                                           output_.Settings().game_config_dirs);
 
     menus_ = new PopupMenus(this);
     BuildControls();
     FitFont();
+    BuildTypingControls();
     setFixedSize(TwipsToPixels(kLayoutRightTwips + kMarginTwips),
                  TwipsToPixels(kLayoutBottomTwips + kMarginTwips));
     ConnectControls();
     ConnectMenus();
     ConnectOutput();
     ConnectKeys();
+    ConnectEditing();
 }
 
 MainWindow::~MainWindow() = default;
@@ -236,20 +260,38 @@ void MainWindow::BuildSourceFrame() {
 
 template <typename Operation>
 void MainWindow::Run(Operation operation) {
+    ShowTypingHint(QString());
     operation();
     Refresh();
 }
 
+template <typename Operation>
+void MainWindow::Change(const QString& step, Operation operation) {
+    Run([&] {
+        // A `^` typed and then left for another command is not a colour code any more.
+        typing_->CancelCaret();
+        history_->Record(step, operation);
+    });
+}
+
 void MainWindow::ConnectControls() {
-    connect(map_, &CharacterMap::CellClicked, this,
-            [this](int n) { Run([&] { editor_.ClickCell(n); }); });
+    connect(map_, &CharacterMap::CellClicked, this, [this](int n) {
+        Change(QStringLiteral("Place Glyph"), [&] { editor_.ClickCell(n); });
+    });
     connect(map_, &CharacterMap::CellHovered, this, &MainWindow::HoverCell);
-    connect(preview_, &NamePreview::SlotClicked, this,
-            [this](int slot) { Run([&] { editor_.SelectSlot(slot); }); });
-    connect(delete_button_, &QPushButton::clicked, this,
-            [this] { Run([&] { editor_.DeleteCharacter(); }); });
-    connect(colour_list_, &ColorList::ColorChosen, this,
-            [this](int row) { Run([&] { modes_.ChooseColor(row); }); });
+    // A selection is no step of its own: the change after it takes it back with it.
+    connect(preview_, &NamePreview::SlotClicked, this, [this](int slot) {
+        Run([&] {
+            typing_->CancelCaret();
+            editor_.SelectSlot(slot);
+        });
+    });
+    connect(delete_button_, &QPushButton::clicked, this, [this] {
+        Change(QStringLiteral("Delete Character"), [&] { editor_.DeleteCharacter(); });
+    });
+    connect(colour_list_, &ColorList::ColorChosen, this, [this](int row) {
+        Change(QStringLiteral("Colour"), [&] { modes_.ChooseColor(row); });
+    });
     connect(strip_, &MenuStrip::ItemClicked, this, &MainWindow::PopUpMenu);
     connect(strip_, &MenuStrip::BackgroundHovered, this, &MainWindow::ClearHover);
     for (CaptionFrame* frame : {character_frame_, tool_frame_}) {
@@ -260,13 +302,21 @@ void MainWindow::ConnectControls() {
 
 void MainWindow::ConnectMenus() {
     connect(menus_->Action(QStringLiteral("NewName")), &QAction::triggered, this,
-            [this] { Run([&] { editor_.NewName(); }); });
+            [this] { Change(QStringLiteral("New Name"), [&] { editor_.NewName(); }); });
+    connect(menus_->Action(QStringLiteral("OpenName")), &QAction::triggered, this, [this] {
+        std::optional<NameTyping::Outcome> opened;
+        Change(QStringLiteral("Open Name"), [&] { opened = opener_->OpenName(); });
+        if (opened) {
+            SelectColourRow(opened->colour_row);
+        }
+    });
     connect(menus_->Action(QStringLiteral("Exit")), &QAction::triggered, this,
             &MainWindow::AskExit);
     for (const ModeItemInfo& info : kModeItems) {
         const ModeItem item = info.item;
-        connect(menus_->ModeAction(item), &QAction::triggered, this,
-                [this, item] { Run([&] { modes_.Choose(item); }); });
+        connect(menus_->ModeAction(item), &QAction::triggered, this, [this, item] {
+            Change(QStringLiteral("Game Mode"), [&] { modes_.Choose(item); });
+        });
     }
 }
 
@@ -310,6 +360,7 @@ void MainWindow::ConnectKeys() {
 
     const std::pair<const char*, QKeySequence> item_keys[] = {
         {"NewName", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"OpenName", QKeySequence(Qt::CTRL | Qt::Key_O)},
         {"SaveName", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {"Exit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {"HelpMe", QKeySequence(Qt::Key_F1)},
@@ -397,6 +448,9 @@ void MainWindow::Refresh() {
             colour_list_->item(row)->setForeground(colours_on ? kYellow : kDimmedYellow);
         }
     }
+    undo_action_->setEnabled(history_->CanUndo());
+    redo_action_->setEnabled(history_->CanRedo());
+    alternate_box_->setEnabled(typing_->AlternateAvailable());
     menus_->Action(QStringLiteral("SaveName"))->setEnabled(modes_.SaveNameEnabled());
     menus_->Action(QStringLiteral("saveingamespy"))->setEnabled(modes_.GameSpyEnabled());
     const QImage& surface = editor_.Mode().charset.Surface();
@@ -463,6 +517,261 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
     ClearHover();
     event->accept();
+}
+
+void MainWindow::BuildTypingControls() {
+    // In the preview frame's caption band, right-aligned: the alternate-half toggle and, left
+    // of it, a short hint after a key that did nothing.
+    const int band = TwipsToPixels(240);
+    const int right = preview_frame_->width() - CaptionFrame::kCaptionLeft;
+    alternate_box_ = new QCheckBox(QStringLiteral("Coloured half (Ins)"), preview_frame_);
+    alternate_box_->setObjectName(QStringLiteral("AlternateHalf"));
+    alternate_box_->setToolTip(
+        QStringLiteral("Typed letters place the coloured copies of the glyphs (cell + 128)"));
+    // Insert toggles it from anywhere; the tab order stays the window's.
+    alternate_box_->setFocusPolicy(Qt::NoFocus);
+    SetColours(alternate_box_, QPalette::Window, kLightGrey, QPalette::WindowText, kBlack);
+    // Filled like the frame's caption, so the frame's line does not run through it.
+    alternate_box_->setBackgroundRole(QPalette::Window);
+    alternate_box_->setAutoFillBackground(true);
+    const int box_width = alternate_box_->sizeHint().width() + 2;
+    alternate_box_->setGeometry(right - box_width, 0, box_width, band);
+
+    typing_hint_ = MakeLabel(preview_frame_, QStringLiteral("TypingHint"), QString(),
+                             QRect(right - box_width, 0, 0, band), kBlack);
+    SetColours(typing_hint_, QPalette::Window, kLightGrey, QPalette::WindowText, kBlack);
+    typing_hint_->setAutoFillBackground(true);
+    typing_hint_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    typing_hint_->hide();
+    // A file dropped on the read-only boxes reaches the window too.
+    for (OutputBox* box : findChildren<OutputBox*>()) {
+        box->setAcceptDrops(false);
+    }
+    alternate_box_->setAccessibleName(QStringLiteral("Type the coloured half"));
+    typing_hint_->setAccessibleName(QStringLiteral("Typing hint"));
+}
+
+void MainWindow::ConnectEditing() {
+    const auto make_action = [this](const QString& name, const QString& caption,
+                                    const QList<QKeySequence>& keys) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(name);
+        action->setShortcuts(keys);
+        addAction(action);
+        return action;
+    };
+    undo_action_ = make_action(QStringLiteral("Undo"), QStringLiteral("&Undo"),
+                               {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    redo_action_ = make_action(
+        QStringLiteral("Redo"), QStringLiteral("&Redo"),
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    QList<QKeySequence> paste_keys = QKeySequence::keyBindings(QKeySequence::Paste);
+    if (!paste_keys.contains(QKeySequence(Qt::CTRL | Qt::Key_V))) {
+        paste_keys.prepend(QKeySequence(Qt::CTRL | Qt::Key_V));
+    }
+    paste_action_ = make_action(QStringLiteral("Paste"), QStringLiteral("&Paste"), paste_keys);
+    undo_action_->setEnabled(false);
+    redo_action_->setEnabled(false);
+    connect(undo_action_, &QAction::triggered, this, &MainWindow::Undo);
+    connect(redo_action_, &QAction::triggered, this, &MainWindow::Redo);
+    connect(paste_action_, &QAction::triggered, this, &MainWindow::Paste);
+
+    preview_menu_ = new QMenu(this);
+    preview_menu_->setObjectName(QStringLiteral("PreviewMenu"));
+    preview_menu_->addAction(undo_action_);
+    preview_menu_->addAction(redo_action_);
+    preview_menu_->addSeparator();
+    preview_menu_->addAction(paste_action_);
+    preview_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(preview_, &QWidget::customContextMenuRequested, this,
+            [this](QPoint at) { preview_menu_->popup(preview_->mapToGlobal(at)); });
+
+    connect(alternate_box_, &QCheckBox::toggled, this, [this](bool on) {
+        typing_->SetAlternate(on);
+        // The next key should type, wherever the pointer left the focus.
+        typing_hint_->hide();
+    });
+}
+
+void MainWindow::ShowTypingHint(const QString& hint) {
+    typing_hint_->setText(hint);
+    if (hint.isEmpty()) {
+        typing_hint_->hide();
+        return;
+    }
+    const int width = typing_hint_->fontMetrics().horizontalAdvance(hint) + 6;
+    const int right = alternate_box_->x() - 4;
+    typing_hint_->setGeometry(right - width, 0, width, alternate_box_->height());
+    typing_hint_->show();
+}
+
+void MainWindow::SelectColourRow(std::optional<int> row) {
+    if (row && *row >= 0 && *row < colour_list_->count()) {
+        colour_list_->setCurrentRow(*row);
+    }
+}
+
+bool MainWindow::TextBoxHasFocus() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return qobject_cast<const QLineEdit*>(focus) != nullptr ||
+           qobject_cast<const QTextEdit*>(focus) != nullptr ||
+           qobject_cast<const QPlainTextEdit*>(focus) != nullptr ||
+           qobject_cast<const QAbstractSpinBox*>(focus) != nullptr;
+}
+
+namespace {
+
+// Modifiers a typed character may come with: none (Shift aside), AltGr as Windows reports
+// it (Ctrl+Alt), and on macOS Option, which types characters there. Ctrl or Alt alone are
+// the commands' keys.
+bool TypesText(Qt::KeyboardModifiers modifiers) {
+    const Qt::KeyboardModifiers held =
+        modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (held == Qt::NoModifier || held == (Qt::ControlModifier | Qt::AltModifier)) {
+        return true;
+    }
+#ifdef Q_OS_MACOS
+    return held == Qt::AltModifier;
+#else
+    return false;
+#endif
+}
+
+bool Printable(const QString& text) {
+    if (text.isEmpty()) {
+        return false;
+    }
+    const QList<uint> codes = text.toUcs4();
+    return std::all_of(codes.begin(), codes.end(), [](uint code) { return QChar::isPrint(code); });
+}
+
+}  // namespace
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (TextBoxHasFocus()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const bool plain =
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier |
+                               Qt::ShiftModifier)) == Qt::NoModifier;
+    if (event->key() == Qt::Key_Backspace && plain) {
+        bool done = false;
+        // Not through Change: Backspace takes back a `^` still waiting for its digit.
+        Run([&] {
+            history_->Record(QStringLiteral("Backspace"), [&] { done = typing_->Backspace(); });
+        });
+        if (!done) {
+            QApplication::beep();
+            ShowTypingHint(QStringLiteral("No glyph before the cursor"));
+        }
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Insert && plain) {
+        if (typing_->AlternateAvailable()) {
+            alternate_box_->toggle();
+        } else {
+            QApplication::beep();
+            ShowTypingHint(QStringLiteral("This mode has no coloured half"));
+        }
+        event->accept();
+        return;
+    }
+    if (TypesText(event->modifiers()) && Printable(event->text())) {
+        TypeText(event->text());
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MainWindow::TypeText(const QString& text) {
+    NameTyping::Outcome outcome;
+    Run([&] {
+        history_->Record(QStringLiteral("Typing"), [&] { outcome = typing_->Type(text); });
+    });
+    SelectColourRow(outcome.colour_row);
+    if (outcome.refused > 0) {
+        QApplication::beep();
+        ShowTypingHint(QStringLiteral("No glyph for \u201C%1\u201D in this mode").arg(text));
+    } else if (typing_->CaretPending()) {
+        ShowTypingHint(QStringLiteral("^ and a digit 0\u20137 choose the colour"));
+    }
+}
+
+void MainWindow::Paste() {
+    const QString text = services_.ClipboardText();
+    if (text.isEmpty()) {
+        QApplication::beep();
+        ShowTypingHint(QStringLiteral("The clipboard holds no text"));
+        return;
+    }
+    NameTyping::Outcome outcome;
+    Change(QStringLiteral("Paste"), [&] { outcome = typing_->Paste(text); });
+    SelectColourRow(outcome.colour_row);
+    QStringList told;
+    if (outcome.dropped > 0) {
+        told << QStringLiteral(
+                    "The name had no room for the last %1 glyph(s) of the pasted "
+                    "text; they were left out.")
+                    .arg(outcome.dropped);
+    }
+    if (outcome.refused > 0) {
+        told << QStringLiteral(
+                    "%1 character(s) of the pasted text have no glyph in this mode "
+                    "and were left out.")
+                    .arg(outcome.refused);
+    }
+    if (!told.isEmpty()) {
+        services_.ShowText(told.join(QLatin1Char('\r')));
+    }
+}
+
+void MainWindow::Undo() {
+    Run([&] {
+        typing_->CancelCaret();
+        history_->Undo();
+    });
+}
+
+void MainWindow::Redo() {
+    Run([&] {
+        typing_->CancelCaret();
+        history_->Redo();
+    });
+}
+
+bool MainWindow::OpenNameFile(const QString& path) {
+    std::optional<NameTyping::Outcome> opened;
+    Change(QStringLiteral("Open Name"), [&] { opened = opener_->OpenFile(path); });
+    if (opened) {
+        SelectColourRow(opened->colour_row);
+    }
+    return opened.has_value();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    const QMimeData* mime = event->mimeData();
+    if (mime != nullptr && mime->hasUrls() && !mime->urls().isEmpty() &&
+        mime->urls().constFirst().isLocalFile()) {
+        event->acceptProposedAction();
+        return;
+    }
+    event->ignore();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QMimeData* mime = event->mimeData();
+    if (mime == nullptr || !mime->hasUrls() || mime->urls().isEmpty() ||
+        !mime->urls().constFirst().isLocalFile()) {
+        event->ignore();
+        return;
+    }
+    const QString path = mime->urls().constFirst().toLocalFile();
+    event->acceptProposedAction();
+    // After the drop has ended: a message box inside it would hold the other program's drag.
+    QTimer::singleShot(0, this, [this, path] { OpenNameFile(path); });
 }
 
 }  // namespace glyphwick

@@ -5,8 +5,13 @@
 #include <QPoint>
 #include <QString>
 #include <QWidget>
+#include <memory>
+#include <optional>
 
+class QAction;
+class QCheckBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 namespace glyphwick {
@@ -17,7 +22,10 @@ class ColorList;
 class GameModes;
 class MenuStrip;
 class NameEditor;
+class NameHistory;
+class NameOpener;
 class NamePreview;
+class NameTyping;
 class OutputBox;
 class OutputCommands;
 class PixelView;
@@ -53,6 +61,15 @@ class MainWindow : public QWidget {
     QColor ButtonFaceColour() const;
     const PopupMenus& Menus() const { return *menus_; }
 
+    // Reopens the name saved in path (a name file or a game config); false when nothing
+    // changed, after telling the user why.
+    bool OpenNameFile(const QString& path);
+    void Paste();
+    void Undo();
+    void Redo();
+    const NameHistory& History() const { return *history_; }
+    const NameTyping& Typing() const { return *typing_; }
+
   signals:
     // Yes to the exit question: the program ends at once.
     void QuitRequested();
@@ -60,6 +77,11 @@ class MainWindow : public QWidget {
   protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Typing: a character places its glyph, Backspace takes the last one back, Insert turns
+    // the alternate half on and off. Keys reach here only when no control used them.
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void BuildControls();
@@ -75,6 +97,15 @@ class MainWindow : public QWidget {
     // Runs a model operation, then shows the model's new state.
     template <typename Operation>
     void Run(Operation operation);
+    // Runs an operation that may change the name as one undoable step, then shows the model.
+    template <typename Operation>
+    void Change(const QString& step, Operation operation);
+    void BuildTypingControls();
+    void ConnectEditing();
+    void TypeText(const QString& text);
+    void ShowTypingHint(const QString& hint);
+    void SelectColourRow(std::optional<int> row);
+    bool TextBoxHasFocus() const;
 
     NameEditor& editor_;
     GameModes& modes_;
@@ -101,6 +132,15 @@ class MainWindow : public QWidget {
     QPushButton* copy_raw_button_ = nullptr;
     QPushButton* copy_command_button_ = nullptr;
     OutputBox* mode_line_box_ = nullptr;
+    QLabel* typing_hint_ = nullptr;
+    QCheckBox* alternate_box_ = nullptr;
+    QMenu* preview_menu_ = nullptr;
+    QAction* undo_action_ = nullptr;
+    QAction* redo_action_ = nullptr;
+    QAction* paste_action_ = nullptr;
+    std::unique_ptr<NameTyping> typing_;
+    std::unique_ptr<NameHistory> history_;
+    std::unique_ptr<NameOpener> opener_;
     bool shown_before_ = false;
 };
 

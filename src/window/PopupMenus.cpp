@@ -34,6 +34,7 @@ void AddSeparator(QMenu* menu, const QString& name) {
 PopupMenus::PopupMenus(QWidget* owner) : QObject(owner) {
     file_ = MakeMenu(owner, QStringLiteral("File"), QStringLiteral("&File"));
     AddItem(file_, QStringLiteral("NewName"), QStringLiteral("&New Name"));
+    AddItem(file_, QStringLiteral("OpenName"), QStringLiteral("&Open Name\u2026"));
     AddItem(file_, QStringLiteral("SaveName"), QStringLiteral("&Save Name"));
     AddItem(file_, QStringLiteral("exportasbitmap"), QStringLiteral("&Export name as Bitmap"));
     AddItem(file_, QStringLiteral("saveingamespy"), QStringLiteral("Save Name in &GameSpy\u00AE"));

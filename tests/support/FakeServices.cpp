@@ -59,6 +59,23 @@ RegistryResult FakeServices::CreateRegistryKey(RegistryRoot root, const std::str
     return result;
 }
 
+QString FakeServices::ClipboardText() {
+    if (!clipboard_works_ || clipboard.empty()) {
+        return {};
+    }
+    return clipboard.back();
+}
+
+std::optional<int> FakeServices::ChooseItem(const ItemChoiceRequest& request) {
+    item_requests.push_back(request);
+    if (item_choices_.empty()) {
+        return request.default_item;
+    }
+    const std::optional<int> choice = item_choices_.front();
+    item_choices_.pop_front();
+    return choice;
+}
+
 std::vector<QString> FakeServices::MessageTexts() const {
     std::vector<QString> texts;
     for (const MessageRequest& m : messages) {

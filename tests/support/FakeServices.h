@@ -24,6 +24,10 @@ class FakeServices : public Services {
     bool OpenUrl(const QString& url) override;
     bool OpenInTextEditor(const QString& path) override;
     RegistryResult CreateRegistryKey(RegistryRoot root, const std::string& path) override;
+    // What was set last, as a real clipboard would hold it.
+    QString ClipboardText() override;
+    // With an empty queue the list answers with its default entry.
+    std::optional<int> ChooseItem(const ItemChoiceRequest& request) override;
 
     void QueueAnswer(MessageAnswer answer) { answers_.push_back(answer); }
     void QueueFileChoice(std::optional<FileChoice> choice) {
@@ -35,6 +39,7 @@ class FakeServices : public Services {
         registry_results_.push_back(std::move(result));
     }
     void SetClipboardWorks(bool works) { clipboard_works_ = works; }
+    void QueueItemChoice(std::optional<int> choice) { item_choices_.push_back(choice); }
 
     std::vector<MessageRequest> messages;
     std::vector<FileDialogRequest> file_requests;
@@ -42,6 +47,7 @@ class FakeServices : public Services {
     std::vector<QString> urls;
     std::vector<QString> edited_files;
     std::vector<RegistryCall> registry_calls;
+    std::vector<ItemChoiceRequest> item_requests;
 
     // Texts of all messages shown so far.
     std::vector<QString> MessageTexts() const;
@@ -50,6 +56,7 @@ class FakeServices : public Services {
     std::deque<MessageAnswer> answers_;
     std::deque<std::optional<FileChoice>> file_choices_;
     std::deque<RegistryResult> registry_results_;
+    std::deque<std::optional<int>> item_choices_;
     bool clipboard_works_ = true;
 };
 

@@ -247,7 +247,7 @@ TEST_F(MainWindowTest, ArrowKeysWalkTheMapAndEnterPlacesTheGlyph) {
     Key(Qt::Key_Left);
     Key(Qt::Key_Left);
     Key(Qt::Key_Left);  // stops at the row's start
-    Key(Qt::Key_Space);
+    Key(Qt::Key_Enter);
     EXPECT_EQ(CellShownIn(2), 16);
 }
 

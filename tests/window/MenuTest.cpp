@@ -29,6 +29,7 @@ const std::vector<MenuSpec>& ExpectedMenus() {
         {"File",
          "&File",
          {{"NewName", "&New Name", {}},
+          {"OpenName", QStringLiteral("&Open Name\u2026"), {}},
           {"SaveName", "&Save Name", {}},
           {"exportasbitmap", "&Export name as Bitmap", {}},
           {"saveingamespy", QStringLiteral("Save Name in &GameSpy\u00AE"), {}},

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -323,6 +325,46 @@ TEST(QtServicesFilterTest, FiltersAndTheirSuffixes) {
         EXPECT_EQ(c.filter.Extension(), c.suffix);
     }
     EXPECT_EQ(QtServices::MessageLines(QStringLiteral("a\rb\r\nc\nd")), "a\nb\nc\nd");
+}
+
+TEST_F(QtServicesTest, AListOfNamesOpensOnTheDefaultEntryAndAnswersThePick) {
+    ItemChoiceRequest request;
+    request.title = QStringLiteral("Open Name");
+    request.label = QStringLiteral("Which one?");
+    request.items = {QStringLiteral("Line 1: name \"a\""), QStringLiteral("Line 4: name \"b\"")};
+    request.default_item = 1;
+
+    QString offered;
+    QString title;
+    ModalScript pick_first;
+    pick_first.Then<QInputDialog>([&](QInputDialog* dialog) {
+        title = dialog->windowTitle();
+        auto* list = dialog->findChild<QListView*>();
+        ASSERT_NE(list, nullptr);
+        offered = list->currentIndex().data().toString();
+        list->setCurrentIndex(list->model()->index(0, 0));
+        dialog->accept();
+    });
+    pick_first.Start();
+    EXPECT_EQ(services_.ChooseItem(request), std::optional<int>(0));
+    EXPECT_TRUE(pick_first.Finished());
+    EXPECT_EQ(title, "Open Name");
+    EXPECT_EQ(offered, request.items[1]);
+
+    ModalScript cancel;
+    cancel.Then<QInputDialog>([](QInputDialog* dialog) { dialog->reject(); });
+    cancel.Start();
+    EXPECT_EQ(services_.ChooseItem(request), std::nullopt);
+
+    services_.SetUnattended(true);
+    EXPECT_EQ(services_.ChooseItem(request), std::optional<int>(1));
+}
+
+TEST_F(QtServicesTest, ClipboardTextIsReadBack) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("^1Big \u00E9"));
+    EXPECT_EQ(services_.ClipboardText(), QStringLiteral("^1Big \u00E9"));
+    QGuiApplication::clipboard()->clear();
+    EXPECT_EQ(services_.ClipboardText(), QString());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -195,6 +196,36 @@ bool QtServices::OpenInTextEditor(const QString& path) {
 
 RegistryResult QtServices::CreateRegistryKey(RegistryRoot root, const std::string& path) {
     return CreateSystemRegistryKey(root, path);
+}
+
+QString QtServices::ClipboardText() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard != nullptr ? clipboard->text() : QString();
+}
+
+std::optional<int> QtServices::ChooseItem(const ItemChoiceRequest& request) {
+    if (request.items.isEmpty()) {
+        return std::nullopt;
+    }
+    const int current = request.default_item >= 0 && request.default_item < request.items.size()
+                            ? request.default_item
+                            : 0;
+    if (unattended_) {
+        return current;
+    }
+    QInputDialog dialog(main_window_);
+    dialog.setWindowTitle(request.title.isEmpty() ? kApplicationTitle : request.title);
+    dialog.setLabelText(request.label);
+    // A list rather than a drop-down: every entry is seen at once.
+    dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
+    dialog.setComboBoxEditable(false);
+    dialog.setComboBoxItems(request.items);
+    dialog.setTextValue(request.items.at(current));
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    const qsizetype index = request.items.indexOf(dialog.textValue());
+    return index >= 0 ? std::optional<int>(static_cast<int>(index)) : std::nullopt;
 }
 
 }  // namespace glyphwick

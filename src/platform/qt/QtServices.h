@@ -25,6 +25,8 @@ class QtServices : public Services {
     bool OpenUrl(const QString& url) override;
     bool OpenInTextEditor(const QString& path) override;
     RegistryResult CreateRegistryKey(RegistryRoot root, const std::string& path) override;
+    QString ClipboardText() override;
+    std::optional<int> ChooseItem(const ItemChoiceRequest& request) override;
 
     // Lines joined by a lone carriage return (or CR LF) as the box shows them.
     static QString MessageLines(const QString& text);

@@ -1,0 +1,78 @@
+#include "editor/NameHistory.h"
+
+#include <QUndoCommand>
+#include <utility>
+
+namespace glyphwick {
+
+namespace {
+// Far more steps than anyone takes back; each holds two copies of 25 small slots.
+constexpr int kUndoLimit = 1000;
+}  // namespace
+
+class NameHistory::Step : public QUndoCommand {
+  public:
+    Step(NameHistory& history, const QString& text, Snapshot before, Snapshot after)
+        : QUndoCommand(text),
+          history_(history),
+          before_(std::move(before)),
+          after_(std::move(after)) {}
+
+    void undo() override { history_.Apply(before_); }
+    void redo() override {
+        // Pushing runs redo once; the operation itself has done it already.
+        if (first_redo_) {
+            first_redo_ = false;
+            return;
+        }
+        history_.Apply(after_);
+    }
+
+  private:
+    NameHistory& history_;
+    Snapshot before_;
+    Snapshot after_;
+    bool first_redo_ = true;
+};
+
+NameHistory::NameHistory(NameEditor& editor)
+    : editor_(editor), settled_cursor_(editor.SlotCursor()) {
+    stack_.setUndoLimit(kUndoLimit);
+}
+
+NameHistory::Snapshot NameHistory::Take() const {
+    const NameEditor::State& state = editor_.SaveState();
+    return {state.name_slots, state.slot_cursor, state.raw_source_text};
+}
+
+void NameHistory::Apply(const Snapshot& snapshot) {
+    NameEditor::State state = editor_.SaveState();
+    state.name_slots = snapshot.name_slots;
+    state.slot_cursor = snapshot.cursor;
+    state.raw_source_text = snapshot.raw_source_text;
+    // The Command Line box wraps that text in the mode in force now, which a mode switch
+    // since may have changed.
+    state.command_line_text =
+        state.mode.command_prefix + snapshot.raw_source_text + state.mode.command_suffix;
+    editor_.RestoreState(std::move(state));
+    settled_cursor_ = snapshot.cursor;
+}
+
+void NameHistory::Commit(const QString& text, Snapshot before) {
+    Snapshot after = Take();
+    settled_cursor_ = after.cursor;
+    if (after.name_slots == before.name_slots) {
+        return;
+    }
+    stack_.push(new Step(*this, text, std::move(before), std::move(after)));
+}
+
+void NameHistory::Undo() {
+    stack_.undo();
+}
+
+void NameHistory::Redo() {
+    stack_.redo();
+}
+
+}  // namespace glyphwick

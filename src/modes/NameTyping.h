@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace glyphwick {
+
+class GameModes;
+class GlyphLookup;
+class NameEditor;
+
+// Text turned into glyphs: typed characters, pasted text and reopened names. A character
+// places the cell whose table entry it is, as a click on that cell would; a space leaves an
+// empty slot (an empty slot is a space in every name), except in the hexadecimal mode, where
+// it is the glyph "20". In the Quake III Arena mode `^` and a digit 0-7 choose the colour for
+// the glyphs after it, as the game reads them.
+class NameTyping {
+  public:
+    NameTyping(NameEditor& editor, GameModes& modes);
+
+    struct Outcome {
+        bool changed = false;           // a slot was filled or emptied
+        int refused = 0;                // characters no cell of the mode yields
+        int dropped = 0;                // glyphs beyond the last slot, left out
+        std::optional<int> colour_row;  // the colour list row a `^` code chose, the last one
+    };
+
+    // The text of one key press. With the alternate half on, the Quake-family modes type the
+    // coloured copy of each glyph (cell + 128).
+    Outcome Type(QStringView text);
+    // Empties the slot before the cursor and moves the cursor back onto it; a `^` typed but
+    // not yet placed is taken back instead. False when there was nothing to take back.
+    bool Backspace();
+    // Clipboard text from the cursor on: the name of the last name line in it, else the text
+    // itself without its final line break. The alternate half does not apply: pasted text
+    // holds the upper-half bytes itself.
+    Outcome Paste(const QString& text);
+    // A name's bytes from the cursor on, at most up to slot 25. hex_pairs: the name is written
+    // as the hexadecimal mode writes it, two digits a glyph.
+    Outcome PlaceName(std::string_view name, bool hex_pairs);
+
+    // Whether the current mode has a coloured half for the alternate key.
+    bool AlternateAvailable() const;
+    bool Alternate() const { return alternate_; }
+    void SetAlternate(bool on) { alternate_ = on; }
+    // A `^` was typed in the Quake III Arena mode; the next key decides what it is.
+    bool CaretPending() const { return caret_pending_; }
+    void CancelCaret() { caret_pending_ = false; }
+
+    // The colour list row of the code `^` + digit ('0' to '7'), or -1.
+    static int ColourRowOf(char digit);
+
+  private:
+    void TypeByte(unsigned char byte, const GlyphLookup& lookup, Outcome& outcome);
+    void PlaceByte(unsigned char byte, const GlyphLookup& lookup, bool alternate, Outcome& outcome);
+    void ChooseColour(char digit, Outcome& outcome);
+    bool InQuake3Arena() const;
+
+    NameEditor& editor_;
+    GameModes& modes_;
+    bool alternate_ = false;
+    bool caret_pending_ = false;
+};
+
+}  // namespace glyphwick

@@ -1,0 +1,225 @@
+#include "output/NameOpener.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "editor/NameEditor.h"
+#include "modes/GameModes.h"
+#include "modes/GlyphLookup.h"
+#include "modes/ModeCatalog.h"
+#include "modes/NameLines.h"
+#include "output/GameConfigFolders.h"
+#include "output/WholeFile.h"
+#include "platform/Environment.h"
+#include "platform/RegularFile.h"
+#include "platform/Services.h"
+#include "platform/Windows1252.h"
+
+namespace glyphwick {
+
+namespace {
+
+const QString kErrorPrefix = QStringLiteral("ERROR - ");
+
+bool IsColourCode(std::string_view name, std::size_t i) {
+    return name[i] == '^' && i + 1 < name.size() && name[i + 1] >= '0' && name[i + 1] <= '7';
+}
+
+bool HasColourCode(std::string_view name) {
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (IsColourCode(name, i)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the name is as the Quake III Arena mode writes one: each glyph a colour code and
+// its byte, each empty slot a bare space, a last space glyph trimmed down to its code.
+bool WrittenInQuake3Arena(std::string_view name) {
+    bool coded = false;
+    std::size_t i = 0;
+    while (i < name.size()) {
+        if (name[i] == ' ') {
+            ++i;
+        } else if (IsColourCode(name, i)) {
+            coded = true;
+            i += 3;
+        } else {
+            return false;
+        }
+    }
+    return coded;
+}
+
+// The mode a name line asks for; nullopt: the current mode takes it.
+std::optional<ModeItem> ModeFor(const NameLine& line, const ModeValues& mode) {
+    const TableKind kind = KindOfTable(mode.glyph_table);
+    const bool in_quake3 = mode.game_kind == GameKind::kQuake3Arena;
+    const auto unless = [](bool already, ModeItem item) {
+        return already ? std::nullopt : std::optional<ModeItem>(item);
+    };
+    if (line.hex) {
+        return unless(kind == TableKind::kHexadecimal, ModeItem::kRivCtfVikingServerMod);
+    }
+    if (line.command == NameLine::Command::kMarkOnly) {
+        return unless(kind == TableKind::kGeneric, ModeItem::kIcq);
+    }
+    const bool quake3 = line.command == NameLine::Command::kSeta ||
+                        (line.marked ? WrittenInQuake3Arena(line.name) : HasColourCode(line.name));
+    if (quake3) {
+        return unless(in_quake3, ModeItem::kQuake3Arena);
+    }
+    if (!line.marked) {
+        return std::nullopt;
+    }
+    // Our end mark after a name command: a Quake-family mode wrote it, or the Quake III one
+    // an empty name.
+    if (line.name.empty()) {
+        return unless(in_quake3 || kind == TableKind::kQuakeFamily, ModeItem::kQuake3Arena);
+    }
+    return unless(!in_quake3 && kind == TableKind::kQuakeFamily, ModeItem::kQuakeWorld);
+}
+
+// A line as the pick list shows it: control characters as visible symbols.
+QString ShownLine(const NameLine& line) {
+    QString text = windows1252::ToUnicode(line.text);
+    for (QChar& ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x20) {
+            ch = QChar(static_cast<char16_t>(0x2400 + u));
+        } else if (u == 0x7F || (u >= 0x80 && u <= 0x9F)) {
+            ch = QChar(char16_t{0xFFFD});
+        }
+    }
+    return QStringLiteral("Line %1: %2").arg(line.line).arg(text);
+}
+
+bool SameName(const NameLine& a, const NameLine& b) {
+    return a.name == b.name && a.hex == b.hex && a.marked == b.marked &&
+           (a.command == NameLine::Command::kMarkOnly) ==
+               (b.command == NameLine::Command::kMarkOnly) &&
+           (a.command == NameLine::Command::kSeta) == (b.command == NameLine::Command::kSeta);
+}
+
+}  // namespace
+
+NameOpener::NameOpener(NameEditor& editor, GameModes& modes, NameTyping& typing, Services& services,
+                       QStringList sidebar_dirs)
+    : editor_(editor),
+      modes_(modes),
+      typing_(typing),
+      services_(services),
+      sidebar_dirs_(std::move(sidebar_dirs)) {}
+
+void NameOpener::Report(const QString& text) {
+    services_.ShowText(text);
+}
+
+std::optional<NameTyping::Outcome> NameOpener::OpenName() {
+    FileDialogRequest request;
+    request.kind = FileDialogKind::kOpen;
+    request.title = QStringLiteral("Open Name");
+    request.filters = {
+        {QStringLiteral("Names and configs (*.gwk *.cfg)"), QStringLiteral("*.gwk *.cfg")},
+        {QStringLiteral("Glyphwick (*.gwk)"), QStringLiteral("*.gwk")},
+        {QStringLiteral("Configuration File (*.Cfg)"), QStringLiteral("*.cfg")},
+        {QStringLiteral("All files (*)"), QStringLiteral("*")},
+    };
+    request.initial_dir = InitialDialogFolder();
+    request.file_must_exist = true;
+    request.path_must_exist = true;
+    request.sidebar_dirs = ExistingFolders(sidebar_dirs_);
+    const std::optional<FileChoice> choice = services_.ChooseFile(request);
+    if (!choice || choice->path.isEmpty()) {
+        return std::nullopt;
+    }
+    return OpenFile(choice->path);
+}
+
+std::optional<NameTyping::Outcome> NameOpener::OpenFile(const QString& path) {
+    const QString shown = ShownPath(path);
+    const RegularFileRead read = ReadRegularFile(path, kMaxFileBytes);
+    if (read.outcome == RegularFileRead::Outcome::kMissing) {
+        Report(kErrorPrefix +
+               QStringLiteral("Could not open \"%1\": there is no such file.").arg(shown));
+        return std::nullopt;
+    }
+    if (read.outcome != RegularFileRead::Outcome::kRead) {
+        Report(kErrorPrefix + QStringLiteral("Could not open \"%1\": %2.").arg(shown, read.error));
+        return std::nullopt;
+    }
+    // A saved name or a game config is text; a NUL byte is in no name and no config line.
+    if (read.bytes.contains('\0')) {
+        Report(kErrorPrefix +
+               QStringLiteral("\"%1\" is not a text file; no name was read from it.").arg(shown));
+        return std::nullopt;
+    }
+    const std::vector<NameLine> lines = FindNameLines(
+        std::string_view(read.bytes.constData(), static_cast<std::size_t>(read.bytes.size())));
+    if (lines.empty()) {
+        Report(kErrorPrefix +
+               QStringLiteral("\"%1\" holds no name line (name \"...\"); the name was not changed.")
+                   .arg(shown));
+        return std::nullopt;
+    }
+
+    std::size_t chosen = lines.size() - 1;
+    const bool all_same = std::all_of(lines.begin(), lines.end(), [&](const NameLine& line) {
+        return SameName(line, lines.back());
+    });
+    if (!all_same) {
+        ItemChoiceRequest request;
+        request.title = QStringLiteral("Open Name");
+        request.label = QStringLiteral("\"%1\" holds several names. Which one do you want?")
+                            .arg(QFileInfo(path).fileName());
+        for (const NameLine& line : lines) {
+            request.items.push_back(ShownLine(line));
+        }
+        request.default_item = static_cast<int>(chosen);
+        const std::optional<int> pick = services_.ChooseItem(request);
+        if (!pick || *pick < 0 || *pick >= static_cast<int>(lines.size())) {
+            return std::nullopt;
+        }
+        chosen = static_cast<std::size_t>(*pick);
+    }
+    const NameLine& line = lines[chosen];
+
+    if (const std::optional<ModeItem> item = ModeFor(line, editor_.Mode())) {
+        // A switch that fails has told the user and left everything as it was.
+        if (!modes_.Choose(*item)) {
+            return std::nullopt;
+        }
+    }
+    typing_.CancelCaret();
+    editor_.NewName();
+    NameTyping::Outcome colour;
+    // A name without codes is white in the game.
+    if (editor_.Mode().game_kind == GameKind::kQuake3Arena && !line.hex) {
+        if (editor_.Mode().color_code != kColorList[0].code) {
+            modes_.ChooseColor(0);
+        }
+        colour.colour_row = 0;
+    }
+    NameTyping::Outcome outcome = typing_.PlaceName(line.name, line.hex);
+    if (!outcome.colour_row) {
+        outcome.colour_row = colour.colour_row;
+    }
+    outcome.changed = true;
+    if (outcome.refused > 0) {
+        Report(QStringLiteral("%1 character(s) of the name have no glyph in this mode and were "
+                              "left out.")
+                   .arg(outcome.refused));
+    }
+    if (outcome.dropped > 0) {
+        Report(QStringLiteral("The name is longer than %1 slots: the last %2 glyph(s) were left "
+                              "out.")
+                   .arg(NameEditor::kSlotCount)
+                   .arg(outcome.dropped));
+    }
+    return outcome;
+}
+
+}  // namespace glyphwick

@@ -1,0 +1,425 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "OutputWorld.h"
+#include "modes/GlyphLookup.h"
+#include "modes/GlyphTables.h"
+#include "modes/NameTyping.h"
+#include "output/NameOpener.h"
+#include "support/TestCharsets.h"
+
+namespace glyphwick {
+namespace {
+
+using testing::OutputWorld;
+using testing::ReadBytes;
+using testing::WriteBytes;
+
+constexpr int kModTag = 77;
+
+// A world that can also reopen names.
+struct ReopenWorld : OutputWorld {
+    NameTyping typing{editor, modes};
+    NameOpener opener{editor, modes, typing, services};
+
+    std::optional<NameTyping::Outcome> Open(const QString& path) { return opener.OpenFile(path); }
+};
+
+// One step of building a name: a cell, an empty slot, or a colour from the list.
+struct Unit {
+    enum Kind { kCell, kBlank, kColour } kind;
+    int value = 0;
+};
+
+void Build(ReopenWorld& w, const std::vector<Unit>& units) {
+    w.editor.NewName();
+    for (const Unit& u : units) {
+        switch (u.kind) {
+            case Unit::kCell:
+                w.editor.ClickCell(u.value);
+                break;
+            case Unit::kBlank:
+                w.editor.PlaceBlank();
+                break;
+            case Unit::kColour:
+                w.modes.ChooseColor(u.value);
+                break;
+        }
+    }
+}
+
+std::vector<std::string> SlotTexts(const NameEditor& editor) {
+    std::vector<std::string> texts;
+    for (int n = 1; n <= NameEditor::kSlotCount; ++n) {
+        texts.push_back(editor.Slot(n).text);
+    }
+    return texts;
+}
+
+std::vector<int> SlotCells(const NameEditor& editor) {
+    std::vector<int> cells;
+    for (int n = 1; n <= NameEditor::kSlotCount; ++n) {
+        const QImage& glyph = editor.Slot(n).glyph;
+        cells.push_back(glyph.isNull() ? -1 : qGreen(glyph.pixel(0, 0)));
+    }
+    return cells;
+}
+
+// Names that hold every byte a slot of the mode can hold, 25 glyphs at a time: each byte by
+// the cell typing gives it, a space as an empty slot (outside the hexadecimal mode, where
+// every cell is two digits). In the Quake III Arena mode the glyphs run through the colours,
+// and a space glyph ends a name, which leaves its colour code at the end of the raw source.
+std::vector<std::vector<Unit>> NamesWithEveryByte(const GlyphTable& table, bool coloured) {
+    const GlyphLookup lookup(table);
+    std::vector<Unit> all;
+    if (lookup.Kind() == TableKind::kHexadecimal) {
+        for (int cell = 0; cell < 256; ++cell) {
+            all.push_back({Unit::kCell, cell});
+        }
+    } else {
+        std::set<unsigned char> bytes;
+        for (const std::string& entry : table) {
+            bytes.insert(entry.begin(), entry.end());
+        }
+        for (const unsigned char b : bytes) {
+            if (b == ' ' && !coloured) {
+                all.push_back({Unit::kBlank, 0});
+            } else {
+                all.push_back({Unit::kCell, lookup.CellOf(b)});
+            }
+        }
+    }
+    std::vector<std::vector<Unit>> names;
+    for (std::size_t first = 0; first < all.size(); first += NameEditor::kSlotCount) {
+        std::vector<Unit> name;
+        const std::size_t last = std::min(all.size(), first + NameEditor::kSlotCount);
+        for (std::size_t i = first; i < last; ++i) {
+            if (coloured) {
+                name.push_back({Unit::kColour, static_cast<int>(i % 8)});
+            }
+            name.push_back(all[i]);
+        }
+        // An empty slot last would be trimmed off the name and so not be read back.
+        while (!name.empty() && name.back().kind == Unit::kBlank) {
+            name.pop_back();
+        }
+        names.push_back(name);
+    }
+    if (coloured) {
+        names.push_back({{Unit::kCell, 66}, {Unit::kColour, 1}, {Unit::kCell, 32}});
+    }
+    // Empty slots inside, and the empty name.
+    names.push_back({{Unit::kCell, 66}, {Unit::kBlank, 0}, {Unit::kBlank, 0}, {Unit::kCell, 67}});
+    names.push_back({});
+    return names;
+}
+
+struct ModeCase {
+    ModeItem item;
+    ModeItem start;     // where the second world starts, so reopening must switch
+    ModeItem detected;  // the mode a reopened name of this kind switches to
+    bool colours;       // names with colour codes
+};
+
+class ReopenNameTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(w.Ready());
+        mod_path = w.PathOf(QStringLiteral("mod.bmp"));
+        ASSERT_TRUE(testing::MakeCharset(kModTag).save(mod_path, "BMP"));
+    }
+
+    void Enter(ReopenWorld& world, ModeItem item) {
+        if (item == ModeItem::kQuakeWorldMod || item == ModeItem::kHexen2Mod) {
+            world.services.QueueFile(mod_path);
+        }
+        ASSERT_TRUE(world.modes.Choose(item));
+    }
+
+    QString Save(ReopenWorld& world, const QString& name) {
+        const QString path = w.PathOf(name);
+        QFile::remove(path);
+        world.services.QueueFile(path);
+        world.commands->SaveName();
+        return path;
+    }
+
+    ReopenWorld w;
+    QString mod_path;
+};
+
+TEST_F(ReopenNameTest, ASavedNameReopensByteForByteInEveryMode) {
+    const std::vector<ModeCase> cases = {
+        {ModeItem::kQuakeWorld, ModeItem::kQuake3Arena, ModeItem::kQuakeWorld, false},
+        // A MOD item entered from the start mode keeps the Quake III Arena table.
+        {ModeItem::kQuakeWorldMod, ModeItem::kQuakeWorld, ModeItem::kQuake3Arena, false},
+        {ModeItem::kQuake2, ModeItem::kQuake3Arena, ModeItem::kQuakeWorld, false},
+        {ModeItem::kRivCtfVikingServerMod, ModeItem::kQuake3Arena, ModeItem::kRivCtfVikingServerMod,
+         false},
+        {ModeItem::kHexen2, ModeItem::kIcq, ModeItem::kQuakeWorld, false},
+        {ModeItem::kHexen2Mod, ModeItem::kRivCtfVikingServerMod, ModeItem::kQuake3Arena, false},
+        {ModeItem::kIcq, ModeItem::kQuake3Arena, ModeItem::kIcq, false},
+        {ModeItem::kQuake3Arena, ModeItem::kQuakeWorld, ModeItem::kQuake3Arena, true},
+        {ModeItem::kStarCraft, ModeItem::kQuake2, ModeItem::kIcq, false},
+        {ModeItem::kUnrealTournament, ModeItem::kRivCtfVikingServerMod, ModeItem::kIcq, false},
+    };
+    for (const ModeCase& c : cases) {
+        const std::string mode_name(InfoOf(c.item).object_name);
+        SCOPED_TRACE(mode_name);
+        ReopenWorld source;
+        ReopenWorld other;
+        ASSERT_TRUE(source.Ready() && other.Ready());
+        Enter(source, c.item);
+        const GlyphTable& table = source.editor.Mode().glyph_table;
+        const std::vector<std::vector<Unit>> names = NamesWithEveryByte(table, c.colours);
+        // What the names hold: every byte of the table's entries, or every cell in the
+        // hexadecimal mode.
+        std::set<std::string> wanted;
+        std::set<std::string> held;
+        const bool hex = KindOfTable(table) == TableKind::kHexadecimal;
+        for (const std::string& entry : table) {
+            if (hex) {
+                wanted.insert(entry);
+            } else {
+                for (const char b : entry) {
+                    wanted.insert(std::string(1, b));
+                }
+            }
+        }
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            SCOPED_TRACE("name " + std::to_string(i));
+            Build(source, names[i]);
+            const NameEditor::State built = source.editor.SaveState();
+            for (const NameSlot& slot : built.name_slots) {
+                // A glyph's colour code is not its byte.
+                const std::size_t code =
+                    source.editor.Mode().game_kind == GameKind::kQuake3Arena && slot.text.size() > 1
+                        ? 2
+                        : 0;
+                if (hex && slot.text.size() == 2) {
+                    held.insert(slot.text);
+                } else if (!hex) {
+                    for (std::size_t k = code; k < slot.text.size(); ++k) {
+                        held.insert(std::string(1, slot.text[k]));
+                    }
+                }
+            }
+            const QString path = Save(source, QStringLiteral("name.gwk"));
+
+            // In the mode that wrote it: the same slots, pictures included, and cursor.
+            ASSERT_TRUE(source.Open(path).has_value());
+            const NameEditor::State reopened = source.editor.SaveState();
+            EXPECT_EQ(reopened.name_slots, built.name_slots);
+            EXPECT_EQ(reopened.slot_cursor, built.slot_cursor);
+            EXPECT_EQ(reopened.raw_source_text, built.raw_source_text);
+            EXPECT_EQ(reopened.command_line_text, built.command_line_text);
+            EXPECT_EQ(source.modes.ModeLine(), InfoOf(c.item).mode_line);
+
+            // From another mode: the line's form chooses the mode; the same slot texts and
+            // cells, the same Raw Source Code and Command Line.
+            if (names[i].empty()) {
+                continue;  // an empty name says nothing of its mode
+            }
+            Enter(other, c.start);
+            ASSERT_TRUE(other.Open(path).has_value());
+            EXPECT_EQ(other.modes.ModeLine(), InfoOf(c.detected).mode_line);
+            EXPECT_EQ(SlotTexts(other.editor), SlotTexts(source.editor));
+            EXPECT_EQ(SlotCells(other.editor), SlotCells(source.editor));
+            EXPECT_EQ(other.editor.SlotCursor(), built.slot_cursor);
+            EXPECT_EQ(other.editor.RawSourceText(), built.raw_source_text);
+            EXPECT_EQ(other.editor.CommandLineText(), built.command_line_text);
+            EXPECT_EQ(other.editor.CommandLine(), source.editor.CommandLine());
+        }
+        EXPECT_EQ(held, wanted);
+        EXPECT_EQ(source.services.messages.size(), names.size()) << "one per save";
+        EXPECT_TRUE(other.services.messages.empty());
+    }
+}
+
+TEST_F(ReopenNameTest, AThreeSpaceGlyphReopensAsTheSameRawSource) {
+    // Cell 9 of the Quake III Arena table is three spaces in one slot; the file cannot tell
+    // them from a space glyph and two empty slots, which is what comes back.
+    w.editor.ClickCell(65);
+    w.editor.ClickCell(9);
+    w.editor.ClickCell(66);
+    const std::string raw = w.editor.RawSourceText();
+    ASSERT_EQ(raw, "^7A^7   ^7B");
+    w.services.QueueFile(w.PathOf(QStringLiteral("three.gwk")));
+    w.commands->SaveName();
+    ASSERT_TRUE(w.Open(w.PathOf(QStringLiteral("three.gwk"))).has_value());
+    EXPECT_EQ(w.editor.RawSourceText(), raw);
+    EXPECT_EQ(w.editor.Slot(2).text, "^7 ");
+    EXPECT_EQ(w.editor.Slot(3).text, " ");
+    EXPECT_EQ(w.editor.Slot(5).text, "^7B");
+}
+
+TEST_F(ReopenNameTest, TheLastNameLineOfAConfigIsTakenWhenAllAgree) {
+    const QString path = w.PathOf(QStringLiteral("q3config.cfg"));
+    ASSERT_TRUE(WriteBytes(path,
+                           "seta rate \"25000\"\r\nseta name \"^1Big\"\r\n"
+                           "\r\nname \"^1B^1i^1g\" //GWK G2 v4.26 // GWK G2 v4.26\r\n"));
+    ASSERT_TRUE(w.Open(path).has_value());
+    // Two lines with different names: the user picks, the last one offered first.
+    ASSERT_EQ(w.services.item_requests.size(), 1u);
+    const ItemChoiceRequest& request = w.services.item_requests[0];
+    EXPECT_EQ(request.items,
+              QStringList({QStringLiteral("Line 2: seta name \"^1Big\""),
+                           QStringLiteral("Line 4: name \"^1B^1i^1g\" //GWK G2 v4.26 // GWK G2 "
+                                          "v4.26")}));
+    EXPECT_EQ(request.default_item, 1);
+    EXPECT_EQ(w.editor.RawSourceText(), "^1B^1i^1g");
+    EXPECT_TRUE(w.services.messages.empty());
+
+    // The first one, picked: an uncoded glyph after a code keeps its colour, as in the game.
+    w.services.QueueItemChoice(0);
+    ASSERT_TRUE(w.Open(path).has_value());
+    EXPECT_EQ(w.editor.RawSourceText(), "^1B^1i^1g");
+    EXPECT_EQ(w.editor.Mode().color_code, "^1");
+
+    // A cancelled pick changes nothing.
+    w.editor.NewName();
+    w.services.QueueItemChoice(std::nullopt);
+    EXPECT_FALSE(w.Open(path).has_value());
+    EXPECT_EQ(w.editor.RawSource(), "");
+
+    // Saved twice with the same name: no question.
+    const QString twice = w.PathOf(QStringLiteral("twice.gwk"));
+    w.editor.ClickCell(65);
+    w.services.QueueFile(twice);
+    w.commands->SaveName();
+    w.services.QueueFile(twice);
+    w.commands->SaveName();
+    w.editor.NewName();
+    w.services.item_requests.clear();
+    ASSERT_TRUE(w.Open(twice).has_value());
+    EXPECT_TRUE(w.services.item_requests.empty());
+    EXPECT_EQ(w.editor.RawSourceText(), "^1A");
+}
+
+TEST_F(ReopenNameTest, AGameLineWithoutOurMarkIsReadInTheCurrentModeUnlessItHasCodes) {
+    struct Case {
+        ModeItem start;
+        std::string file;
+        std::string mode_line;
+        std::string raw;
+    };
+    std::vector<Case> cases = {
+        {ModeItem::kQuake2, "set name \"Bob\" u\n", "Mode: Quake2 (ASCII Standard)", "Bob"},
+        {ModeItem::kIcq, "name \"Bob\"\n", "Mode: ICQ (Instant Messenger Software)", "Bob"},
+        // Uncoded glyphs are white in the game.
+        {ModeItem::kQuake3Arena, "name \"Bob\"\n", "Mode: Quake III: Arena", "^7B^7o^7b"},
+        {ModeItem::kQuakeWorld, "name \"^2Bob\"\n", "Mode: Quake III: Arena", "^2B^2o^2b"},
+        {ModeItem::kQuakeWorld, "seta name \"Bob\"\n", "Mode: Quake III: Arena", "^7B^7o^7b"},
+        {ModeItem::kQuake3Arena, "name \"4A\"u\n",
+         std::string(InfoOf(ModeItem::kRivCtfVikingServerMod).mode_line), "4A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ReopenWorld world;
+        ASSERT_TRUE(world.Ready());
+        if (c.start != ModeItem::kQuake3Arena) {
+            ASSERT_TRUE(world.modes.Choose(c.start));
+        }
+        if (c.start == ModeItem::kQuake3Arena) {
+            world.modes.ChooseColor(3);  // yellow: a name without codes is still white
+        }
+        const QString path = world.PathOf(QStringLiteral("game.cfg"));
+        ASSERT_TRUE(WriteBytes(path, QByteArray::fromStdString(c.file)));
+        ASSERT_TRUE(world.Open(path).has_value());
+        EXPECT_EQ(world.modes.ModeLine(), c.mode_line);
+        EXPECT_EQ(world.editor.RawSourceText(), c.raw);
+    }
+}
+
+TEST_F(ReopenNameTest, CharactersWithoutAGlyphAndOverlongNamesAreReported) {
+    const QString path = w.PathOf(QStringLiteral("long.cfg"));
+    ASSERT_TRUE(WriteBytes(path, "seta name \"a_b:" + QByteArray(30, 'x') + "\"\n"));
+    const std::optional<NameTyping::Outcome> outcome = w.Open(path);
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_EQ(outcome->refused, 2);
+    EXPECT_EQ(outcome->dropped, 7);
+    EXPECT_EQ(w.services.MessageTexts(),
+              (std::vector<QString>{
+                  QStringLiteral("2 character(s) of the name have no glyph in this mode and "
+                                 "were left out."),
+                  QStringLiteral("The name is longer than 25 slots: the last 7 glyph(s) were "
+                                 "left out.")}));
+    EXPECT_EQ(w.editor.Slot(1).text, "^7a");
+    EXPECT_EQ(w.editor.Slot(25).text, "^7x");
+}
+
+TEST_F(ReopenNameTest, FilesThatHoldNoNameChangeNothingAndSayWhy) {
+    w.editor.ClickCell(65);
+    const NameEditor::State before = w.editor.SaveState();
+    const std::string mode_line = w.modes.ModeLine();
+
+    const QString no_line = w.PathOf(QStringLiteral("plain.cfg"));
+    ASSERT_TRUE(WriteBytes(no_line, "seta rate \"25000\"\r\nbind n \"name x\"\r\n"));
+    const QString binary = w.PathOf(QStringLiteral("picture.cfg"));
+    ASSERT_TRUE(WriteBytes(binary, QByteArray("name \"x\"\n\0\x01\x02", 12)));
+    const QString huge = w.PathOf(QStringLiteral("huge.cfg"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(NameOpener::kMaxFileBytes + 1));
+    }
+    const QString folder = w.Dir();
+    const QString missing = w.PathOf(QStringLiteral("missing.gwk"));
+
+    struct Case {
+        QString path;
+        QString message_start;
+    };
+    std::vector<Case> cases = {
+        {no_line, QStringLiteral("ERROR - \"%1\" holds no name line").arg(no_line)},
+        {binary, QStringLiteral("ERROR - \"%1\" is not a text file").arg(binary)},
+        {huge, QStringLiteral("ERROR - Could not open \"%1\": it is too large").arg(huge)},
+        {folder, QStringLiteral("ERROR - Could not open \"%1\": ").arg(folder)},
+        {missing,
+         QStringLiteral("ERROR - Could not open \"%1\": there is no such file.").arg(missing)},
+    };
+#ifndef _WIN32
+    const QString fifo = w.PathOf(QStringLiteral("pipe.cfg"));
+    ASSERT_TRUE(testing::MakeFifo(fifo));
+    cases.push_back({fifo, QStringLiteral("ERROR - Could not open \"%1\": ").arg(fifo)});
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        w.services.messages.clear();
+        EXPECT_FALSE(w.Open(c.path).has_value());
+        ASSERT_EQ(w.services.messages.size(), 1u);
+        EXPECT_TRUE(w.services.messages[0].text.startsWith(c.message_start))
+            << w.services.messages[0].text.toStdString();
+        EXPECT_TRUE(w.editor.SaveState() == before);
+        EXPECT_EQ(w.modes.ModeLine(), mode_line);
+    }
+}
+
+TEST_F(ReopenNameTest, OpenNameAsksForANameFileOrConfig) {
+    EXPECT_FALSE(w.opener.OpenName().has_value());  // cancelled
+    ASSERT_EQ(w.services.file_requests.size(), 1u);
+    const FileDialogRequest& r = w.services.file_requests[0];
+    EXPECT_EQ(r.kind, FileDialogKind::kOpen);
+    EXPECT_EQ(r.title, "Open Name");
+    ASSERT_FALSE(r.filters.empty());
+    EXPECT_EQ(r.filters[0].Patterns(), QStringList({"*.gwk", "*.cfg"}));
+    EXPECT_TRUE(r.file_must_exist);
+    EXPECT_TRUE(w.services.messages.empty());
+
+    const QString path = w.PathOf(QStringLiteral("n.gwk"));
+    ASSERT_TRUE(WriteBytes(path, "\r\nname \"^2Z\" //GWK G2 v4.26 // GWK G2 v4.26\r\n"));
+    w.services.QueueFile(path);
+    ASSERT_TRUE(w.opener.OpenName().has_value());
+    EXPECT_EQ(w.editor.RawSourceText(), "^2Z");
+    // The file is only read.
+    EXPECT_EQ(ReadBytes(path), "\r\nname \"^2Z\" //GWK G2 v4.26 // GWK G2 v4.26\r\n");
+}
+
+}  // namespace
+}  // namespace glyphwick
