@@ -132,8 +132,25 @@ void OutputCommands::SaveName() {
 }
 
 void OutputCommands::SaveNameInGameSpy() {
+    if (gamespy_running_) {
+        services_.ShowText(QStringLiteral("The last name is still being saved to GameSpy\u00AE; "
+                                          "try again when that is done."));
+        return;
+    }
+    gamespy_running_ = true;
     const std::string path = kGameSpyProfiles + editor_.RawSourceText();
-    const RegistryResult result = services_.CreateRegistryKey(RegistryRoot::kCurrentUser, path);
+    const std::weak_ptr<bool> alive = alive_;
+    services_.CreateRegistryKeyInBackground(RegistryRoot::kCurrentUser, path,
+                                            [this, alive](const RegistryResult& result) {
+                                                if (alive.expired()) {
+                                                    return;
+                                                }
+                                                gamespy_running_ = false;
+                                                ReportGameSpy(result);
+                                            });
+}
+
+void OutputCommands::ReportGameSpy(const RegistryResult& result) {
     if (!result.ok) {
         services_.ShowText(
             kErrorPrefix +

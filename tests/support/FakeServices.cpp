@@ -59,6 +59,15 @@ RegistryResult FakeServices::CreateRegistryKey(RegistryRoot root, const std::str
     return result;
 }
 
+void FakeServices::CreateRegistryKeyInBackground(RegistryRoot root, const std::string& path,
+                                                 std::function<void(RegistryResult)> done) {
+    if (background_registry) {
+        background_registry(root, path, std::move(done));
+        return;
+    }
+    done(CreateRegistryKey(root, path));
+}
+
 std::vector<QString> FakeServices::MessageTexts() const {
     std::vector<QString> texts;
     for (const MessageRequest& m : messages) {

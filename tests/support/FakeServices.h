@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ class FakeServices : public Services {
     bool OpenUrl(const QString& url) override;
     bool OpenInTextEditor(const QString& path) override;
     RegistryResult CreateRegistryKey(RegistryRoot root, const std::string& path) override;
+    // Answers at once through CreateRegistryKey, unless background_registry is set.
+    void CreateRegistryKeyInBackground(RegistryRoot root, const std::string& path,
+                                       std::function<void(RegistryResult)> done) override;
 
     void QueueAnswer(MessageAnswer answer) { answers_.push_back(answer); }
     void QueueFileChoice(std::optional<FileChoice> choice) {
@@ -42,6 +46,9 @@ class FakeServices : public Services {
     std::vector<QString> urls;
     std::vector<QString> edited_files;
     std::vector<RegistryCall> registry_calls;
+    // Takes over CreateRegistryKeyInBackground, to hold its result back or to run the real one.
+    std::function<void(RegistryRoot, const std::string&, std::function<void(RegistryResult)>)>
+        background_registry;
 
     // Texts of all messages shown so far.
     std::vector<QString> MessageTexts() const;

@@ -197,4 +197,13 @@ RegistryResult QtServices::CreateRegistryKey(RegistryRoot root, const std::strin
     return CreateSystemRegistryKey(root, path);
 }
 
+void QtServices::CreateRegistryKeyInBackground(RegistryRoot root, const std::string& path,
+                                               std::function<void(RegistryResult)> done) {
+    registry_worker_.Start(
+        [root, path](const std::atomic<bool>& cancel) {
+            return CreateSystemRegistryKey(root, path, &cancel);
+        },
+        std::move(done));
+}
+
 }  // namespace glyphwick

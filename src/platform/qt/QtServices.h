@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "platform/Services.h"
+#include "platform/qt/RegistryWorker.h"
 
 namespace glyphwick {
 
@@ -25,6 +26,8 @@ class QtServices : public Services {
     bool OpenUrl(const QString& url) override;
     bool OpenInTextEditor(const QString& path) override;
     RegistryResult CreateRegistryKey(RegistryRoot root, const std::string& path) override;
+    void CreateRegistryKeyInBackground(RegistryRoot root, const std::string& path,
+                                       std::function<void(RegistryResult)> done) override;
 
     // Lines joined by a lone carriage return (or CR LF) as the box shows them.
     static QString MessageLines(const QString& text);
@@ -34,6 +37,7 @@ class QtServices : public Services {
   private:
     QPointer<QWidget> main_window_;
     bool unattended_ = false;
+    RegistryWorker registry_worker_;
 };
 
 }  // namespace glyphwick
