@@ -33,11 +33,18 @@ QString TooLarge(QSize size) {
 struct Decoded {
     QImage picture;
     QString error;
+    bool in_place = false;  // the decoder wrote into the filled picture
 };
 
+bool IsIndexed(QImage::Format format) {
+    return format == QImage::Format_Indexed8 || format == QImage::Format_Mono ||
+           format == QImage::Format_MonoLSB;
+}
+
 // Decodes data into a picture whose bytes all hold fill before the decoder runs. Most of
-// Qt's decoders write into the picture they are given, and a short or broken file leaves
-// some pixels unwritten: they keep fill instead of whatever the heap held.
+// Qt's decoders (BMP, PNG, JPEG, PNM, XBM) write into the picture they are given, and a short
+// or broken file leaves some pixels unwritten: they keep fill instead of whatever the heap
+// held.
 Decoded Decode(const QByteArray& data, uchar fill) {
     QBuffer buffer;
     buffer.setData(data);
@@ -51,17 +58,20 @@ Decoded Decode(const QByteArray& data, uchar fill) {
         return {QImage(), TooLarge(size)};
     }
     QImage picture;
+    const uchar* filled = nullptr;
     const QImage::Format format = reader.imageFormat();
     if (size.isValid() && !size.isEmpty() && format != QImage::Format_Invalid) {
         picture = QImage(size, format);
         if (!picture.isNull()) {
             std::memset(picture.bits(), fill, static_cast<std::size_t>(picture.sizeInBytes()));
+            filled = picture.constBits();
         }
     }
     if (!reader.read(&picture)) {
         return {QImage(), reader.errorString()};
     }
-    return {std::move(picture), QString()};
+    const bool in_place = filled != nullptr && picture.constBits() == filled;
+    return {std::move(picture), QString(), in_place};
 }
 
 QImage Unpacked(QImage picture) {
@@ -96,15 +106,24 @@ QImage TrueColour(QImage picture, QImage other) {
         }
         return colour;
     }
-    const bool in_place =
+    const bool is_32_bit =
         picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32;
     const auto pixel_bytes = static_cast<std::size_t>(picture.depth() / 8);
-    QImage colour = in_place ? std::move(picture) : picture.convertToFormat(QImage::Format_ARGB32);
+    QImage colour = is_32_bit ? std::move(picture) : picture.convertToFormat(QImage::Format_ARGB32);
+    if (colour.format() == QImage::Format_RGB32) {
+        // A pixel left at zero bytes is black, once it has the alpha every RGB32 pixel has.
+        for (int y = 0; y < colour.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(colour.scanLine(y));
+            for (int x = 0; x < width; ++x) {
+                line[x] |= kOpaqueBlack;
+            }
+        }
+    }
     if (!compare) {
         return colour;
     }
-    // In place, each pixel is compared before it is written.
-    const QImage& decoded = in_place ? colour : picture;
+    // When it is the picture itself, each pixel is compared before it is written.
+    const QImage& decoded = is_32_bit ? colour : picture;
     for (int y = 0; y < colour.height(); ++y) {
         const uchar* first = decoded.constScanLine(y);
         const uchar* second = other.constScanLine(y);
@@ -142,21 +161,27 @@ CharsetLoadResult CharsetBitmap::Load(const QString& path) {
     return {std::nullopt, read.error};
 }
 
-// Decoded twice, over pictures filled with 0x00 and with 0xFF: a pixel the file supplies
-// comes out the same both times, and one it does not (data cut short, an offset past the
-// end, RLE without an end mark or skipping pixels) differs and becomes black. So the same
-// bytes always give the same map, whatever the heap held.
+// Decoded over a picture of zero bytes: whatever the file does not supply (data cut short,
+// an offset past the end, RLE without an end mark or skipping pixels) stays zero, which is
+// black in every true-colour format. So the same bytes always give the same map, whatever
+// the heap held. Zero in a palette picture is colour 0, which need not be black, and a
+// decoder that made its own picture may have left anything in it: those are decoded once
+// more, over 0xFF bytes, and a pixel that differs between the two was not supplied.
 CharsetLoadResult CharsetBitmap::LoadFromData(QByteArrayView data) {
-    const QByteArray bytes = data.toByteArray();
+    const QByteArray bytes = QByteArray::fromRawData(data.data(), data.size());
     Decoded first = Decode(bytes, 0x00);
     if (first.picture.isNull()) {
         return {std::nullopt, first.error};
     }
-    Decoded second = Decode(bytes, 0xff);
-    if (second.picture.isNull()) {
-        return {std::nullopt, second.error};
+    QImage second;
+    if (!first.in_place || IsIndexed(first.picture.format())) {
+        Decoded again = Decode(bytes, 0xff);
+        if (again.picture.isNull()) {
+            return {std::nullopt, again.error};
+        }
+        second = std::move(again.picture);
     }
-    return {FromImage(TrueColour(std::move(first.picture), std::move(second.picture))), QString()};
+    return {FromImage(TrueColour(std::move(first.picture), std::move(second))), QString()};
 }
 
 std::optional<CharsetBitmap> CharsetBitmap::FromImage(const QImage& picture) {
