@@ -148,14 +148,12 @@ int WriteAll(int fd, const QByteArray& bytes) {
     return 0;
 }
 
+#ifdef O_TMPFILE
 // Unnamed files are linked into place through /proc.
 bool CanLinkUnnamedFiles() {
-#ifdef O_TMPFILE
     return ::access("/proc/self/fd", X_OK) == 0;
-#else
-    return false;
-#endif
 }
+#endif
 
 // Writes bytes into a new file of folder and puts it in place of name there.
 QString Replace(const QByteArray& folder, const QByteArray& name, const QByteArray& bytes) {
