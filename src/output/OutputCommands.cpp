@@ -133,8 +133,9 @@ void OutputCommands::SaveName() {
 
 void OutputCommands::SaveNameInGameSpy() {
     if (gamespy_running_) {
-        services_.ShowText(QStringLiteral("The last name is still being saved to GameSpy\u00AE; "
-                                          "try again when that is done."));
+        services_.ShowText(
+            QStringLiteral("The last name is still being saved to GameSpy\u00AE; "
+                           "try again when that is done."));
         return;
     }
     gamespy_running_ = true;

@@ -23,7 +23,7 @@ class OutputCommands {
     OutputCommands(const NameEditor& editor, Services& services,
                    OutputSettings settings = OutputSettings::ForThisProgram());
 
-    void SaveName();           // File > Save Name
+    void SaveName();  // File > Save Name
     // File > Save Name in GameSpy. The key is made in the background; its message comes
     // when that ends, and another save meanwhile is refused.
     void SaveNameInGameSpy();

@@ -33,7 +33,8 @@ void RegistryWorker::Start(Job job, std::function<void(RegistryResult)> done) {
     thread_->start();
 }
 
-void RegistryWorker::Finish(RegistryResult result, const std::function<void(RegistryResult)>& done) {
+void RegistryWorker::Finish(RegistryResult result,
+                            const std::function<void(RegistryResult)>& done) {
     thread_->wait();
     busy_ = false;
     QGuiApplication::restoreOverrideCursor();
