@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config git
   qt6-base-dev qt6-base-dev-tools libgl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core time
 )
 if [[ "${1:-}" == "--test" ]]; then
   # clang for the fuzz targets; the ioquake3 engine and free game data for the round trip;

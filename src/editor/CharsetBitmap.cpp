@@ -5,9 +5,18 @@
 #include <QPainter>
 #include <cstring>
 
+#include "platform/RegularFile.h"
+
 namespace glyphwick {
 
 namespace {
+
+// A charset never needs more than its top-left 256 x 256 pixels; anything far larger is
+// refused instead of allocating for it.
+constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
+constexpr int kMaxSide = 16384;
+constexpr qint64 kMaxPixelBytes = 64 * 1024 * 1024;
+constexpr QRgb kOpaqueBlack = 0xff000000;
 
 QImage BlackSurface() {
     QImage surface(CharsetBitmap::kSize, CharsetBitmap::kSize, QImage::Format_RGB32);
@@ -15,21 +24,121 @@ QImage BlackSurface() {
     return surface;
 }
 
-CharsetLoadResult ReadWith(QImageReader& reader) {
-    // A charset never needs more than its top-left 256 x 256 pixels, so a huge picture
-    // is refused instead of allocating for it.
-    constexpr int kMaxSide = 16384;
+QString TooLarge(QSize size) {
+    return QStringLiteral("the picture is too large (%1 x %2 pixels)")
+        .arg(size.width())
+        .arg(size.height());
+}
+
+struct Decoded {
+    QImage picture;
+    QString error;
+    bool in_place = false;  // the decoder wrote into the filled picture
+};
+
+bool IsIndexed(QImage::Format format) {
+    return format == QImage::Format_Indexed8 || format == QImage::Format_Mono ||
+           format == QImage::Format_MonoLSB;
+}
+
+// Decodes data into a picture whose bytes all hold fill before the decoder runs. Most of
+// Qt's decoders (BMP, PNG, JPEG, PNM, XBM) write into the picture they are given, and a short
+// or broken file leaves some pixels unwritten: they keep fill instead of whatever the heap
+// held.
+Decoded Decode(const QByteArray& data, uchar fill) {
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(static_cast<int>(kMaxPixelBytes / (1024 * 1024)));
     const QSize size = reader.size();
-    if (size.isValid() && (size.width() > kMaxSide || size.height() > kMaxSide)) {
-        return {std::nullopt, QStringLiteral("the picture is too large (%1 x %2 pixels)")
-                                  .arg(size.width())
-                                  .arg(size.height())};
+    if (size.isValid() &&
+        (size.width() > kMaxSide || size.height() > kMaxSide ||
+         static_cast<qint64>(size.width()) * size.height() * 4 > kMaxPixelBytes)) {
+        return {QImage(), TooLarge(size)};
     }
-    const QImage picture = reader.read();
-    if (picture.isNull()) {
-        return {std::nullopt, reader.errorString()};
+    QImage picture;
+    const uchar* filled = nullptr;
+    const QImage::Format format = reader.imageFormat();
+    if (size.isValid() && !size.isEmpty() && format != QImage::Format_Invalid) {
+        picture = QImage(size, format);
+        if (!picture.isNull()) {
+            std::memset(picture.bits(), fill, static_cast<std::size_t>(picture.sizeInBytes()));
+            filled = picture.constBits();
+        }
     }
-    return {CharsetBitmap::FromImage(picture), QString()};
+    if (!reader.read(&picture)) {
+        return {QImage(), reader.errorString()};
+    }
+    const bool in_place = filled != nullptr && picture.constBits() == filled;
+    return {std::move(picture), QString(), in_place};
+}
+
+QImage Unpacked(QImage picture) {
+    if (picture.format() == QImage::Format_Mono || picture.format() == QImage::Format_MonoLSB) {
+        // Copies the indices and the colour table; no colour is looked up.
+        return picture.convertToFormat(QImage::Format_Indexed8);
+    }
+    return picture;
+}
+
+// The picture in 32-bit colour. An index beyond the colour table is black, and so is every
+// pixel where other, a second decode of the same file, differs: the file did not supply it.
+QImage TrueColour(QImage picture, QImage other) {
+    picture = Unpacked(std::move(picture));
+    other = Unpacked(std::move(other));
+    const bool compare =
+        !other.isNull() && other.size() == picture.size() && other.format() == picture.format();
+    const int width = picture.width();
+    if (picture.format() == QImage::Format_Indexed8) {
+        // Looked up here: Qt's own conversion and QPainter read past a short colour table.
+        const QList<QRgb> table = picture.colorTable();
+        QImage colour(picture.size(), QImage::Format_ARGB32);
+        for (int y = 0; y < picture.height(); ++y) {
+            const uchar* index = picture.constScanLine(y);
+            const uchar* second = compare ? other.constScanLine(y) : nullptr;
+            auto* target = reinterpret_cast<QRgb*>(colour.scanLine(y));
+            for (int x = 0; x < width; ++x) {
+                const bool known =
+                    (second == nullptr || second[x] == index[x]) && index[x] < table.size();
+                target[x] = known ? table[index[x]] : kOpaqueBlack;
+            }
+        }
+        return colour;
+    }
+    const bool is_32_bit =
+        picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32;
+    const auto pixel_bytes = static_cast<std::size_t>(picture.depth() / 8);
+    QImage colour = is_32_bit ? std::move(picture) : picture.convertToFormat(QImage::Format_ARGB32);
+    if (colour.format() == QImage::Format_RGB32) {
+        // A pixel left at zero bytes is black, once it has the alpha every RGB32 pixel has.
+        for (int y = 0; y < colour.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(colour.scanLine(y));
+            for (int x = 0; x < width; ++x) {
+                line[x] |= kOpaqueBlack;
+            }
+        }
+    }
+    if (!compare) {
+        return colour;
+    }
+    // When it is the picture itself, each pixel is compared before it is written.
+    const QImage& decoded = is_32_bit ? colour : picture;
+    for (int y = 0; y < colour.height(); ++y) {
+        const uchar* first = decoded.constScanLine(y);
+        const uchar* second = other.constScanLine(y);
+        if (std::memcmp(first, second, pixel_bytes * static_cast<std::size_t>(width)) == 0) {
+            continue;
+        }
+        auto* target = reinterpret_cast<QRgb*>(colour.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at = static_cast<std::size_t>(x) * pixel_bytes;
+            if (std::memcmp(first + at, second + at, pixel_bytes) != 0) {
+                target[x] = kOpaqueBlack;
+            }
+        }
+    }
+    return colour;
 }
 
 }  // namespace
@@ -39,16 +148,40 @@ CharsetBitmap::CharsetBitmap() : surface_(BlackSurface()) {}
 CharsetBitmap::CharsetBitmap(QImage surface) : surface_(std::move(surface)) {}
 
 CharsetLoadResult CharsetBitmap::Load(const QString& path) {
-    QImageReader reader(path);
-    return ReadWith(reader);
+    // Only a regular file is opened, so a FIFO or device in place of a charset cannot block.
+    const RegularFileRead read = ReadRegularFile(path, kMaxFileBytes);
+    switch (read.outcome) {
+        case RegularFileRead::Outcome::kRead:
+            return LoadFromData(read.bytes);
+        case RegularFileRead::Outcome::kMissing:
+            return {std::nullopt, QStringLiteral("the file does not exist")};
+        case RegularFileRead::Outcome::kFailed:
+            break;
+    }
+    return {std::nullopt, read.error};
 }
 
+// Decoded over a picture of zero bytes: whatever the file does not supply (data cut short,
+// an offset past the end, RLE without an end mark or skipping pixels) stays zero, which is
+// black in every true-colour format. So the same bytes always give the same map, whatever
+// the heap held. Zero in a palette picture is colour 0, which need not be black, and a
+// decoder that made its own picture may have left anything in it: those are decoded once
+// more, over 0xFF bytes, and a pixel that differs between the two was not supplied.
 CharsetLoadResult CharsetBitmap::LoadFromData(QByteArrayView data) {
-    QByteArray bytes = data.toByteArray();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    return ReadWith(reader);
+    const QByteArray bytes = QByteArray::fromRawData(data.data(), data.size());
+    Decoded first = Decode(bytes, 0x00);
+    if (first.picture.isNull()) {
+        return {std::nullopt, first.error};
+    }
+    QImage second;
+    if (!first.in_place || IsIndexed(first.picture.format())) {
+        Decoded again = Decode(bytes, 0xff);
+        if (again.picture.isNull()) {
+            return {std::nullopt, again.error};
+        }
+        second = std::move(again.picture);
+    }
+    return {FromImage(TrueColour(std::move(first.picture), std::move(second))), QString()};
 }
 
 std::optional<CharsetBitmap> CharsetBitmap::FromImage(const QImage& picture) {
@@ -58,10 +191,14 @@ std::optional<CharsetBitmap> CharsetBitmap::FromImage(const QImage& picture) {
     if (picture.size() == QSize(kSize, kSize) && picture.format() == QImage::Format_RGB32) {
         return CharsetBitmap(picture);
     }
+    const QImage colour = TrueColour(picture, QImage());
+    if (colour.size() == QSize(kSize, kSize) && colour.format() == QImage::Format_RGB32) {
+        return CharsetBitmap(colour);
+    }
     QImage surface = BlackSurface();
     {
         QPainter painter(&surface);
-        painter.drawImage(QPoint(0, 0), picture);
+        painter.drawImage(QPoint(0, 0), colour);
     }
     return CharsetBitmap(std::move(surface));
 }

@@ -14,10 +14,11 @@ inline constexpr std::string_view kSaveEndMark = " // GWK G2 ";
 inline constexpr std::string_view kVersionMark = "v4.26";
 inline constexpr std::string_view kPreviewEndMark = " // GWK G2";
 
-// A saved name file or game config: the old content, CR LF, the name line, CR LF.
-QByteArray SavedFileBytes(const QByteArray& old_content, const NameEditor& editor);
+// A saved name file or game config: the old content, CR LF, the name line, CR LF. The
+// content is taken over (pass it with std::move), so a large one is not held twice.
+QByteArray SavedFileBytes(QByteArray old_content, const NameEditor& editor);
 // The work file "config.dat": the chosen config, CR LF, the preview line, CR LF.
-QByteArray ConfigPreviewBytes(const QByteArray& config, const NameEditor& editor);
+QByteArray ConfigPreviewBytes(QByteArray config, const NameEditor& editor);
 // The work file "name.dat": the command line and CR LF.
 QByteArray NameFileBytes(const NameEditor& editor);
 

@@ -65,6 +65,19 @@ FileChoice WithExtension(FileChoice choice, const std::vector<FileFilter>& filte
     return choice;
 }
 
+// A name with * or ? is a pattern a dialog took for a name (its start name "*.gwk", or
+// "dir/*" typed): no file should be called that, and Windows allows neither character.
+QString WildcardRefusal(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    if (!name.contains(QLatin1Char('*')) && !name.contains(QLatin1Char('?'))) {
+        return {};
+    }
+    return kErrorPrefix + QStringLiteral(
+                              "\"%1\" cannot be a file name: a name may not hold the "
+                              "wildcard characters * or ?. Nothing was saved.")
+                              .arg(name);
+}
+
 QString ExecMessage(const QString& file_title) {
     return QStringLiteral("To use this file go to the console and type \"exec %1\"")
         .arg(file_title);
@@ -77,19 +90,24 @@ OutputCommands::OutputCommands(const NameEditor& editor, Services& services,
     : editor_(editor), services_(services), settings_(std::move(settings)) {}
 
 void OutputCommands::SaveName() {
+    // No start name: the original's "*.gwk" would be taken for a name by Enter alone.
     FileDialogRequest request =
-        SaveRequest(QStringLiteral("Save As..."), kSaveNameFilters, QStringLiteral("*.gwk"));
+        SaveRequest(QStringLiteral("Save As..."), kSaveNameFilters, QString());
     request.sidebar_dirs = ExistingFolders(settings_.game_config_dirs);
     std::optional<FileChoice> chosen = services_.ChooseFile(request);
     if (!chosen || chosen->path.isEmpty()) {
         return;
     }
     const FileChoice choice = WithExtension(*std::move(chosen), kSaveNameFilters);
+    if (const QString refusal = WildcardRefusal(choice.path); !refusal.isEmpty()) {
+        services_.ShowText(refusal);
+        return;
+    }
     const QString title = choice.title.isEmpty() ? QFileInfo(choice.path).fileName() : choice.title;
 
     // A file is new only when nothing is there; anything that exists but cannot be read is
     // refused, since writing the name alone would throw its content away.
-    const WholeFileRead old = ReadWholeFile(choice.path);
+    WholeFileRead old = ReadWholeFile(choice.path);
     if (old.outcome == WholeFileRead::Outcome::kFailed) {
         services_.ShowText(kErrorPrefix +
                            QStringLiteral("Could not read \"%1\": %2. The name was not saved, "
@@ -99,7 +117,8 @@ void OutputCommands::SaveName() {
     }
     const bool is_new = old.outcome == WholeFileRead::Outcome::kMissing;
 
-    const QString error = WriteWholeFile(choice.path, SavedFileBytes(old.bytes, editor_));
+    const QString error =
+        WriteWholeFile(choice.path, SavedFileBytes(std::move(old.bytes), editor_));
     if (!error.isEmpty()) {
         services_.ShowText(kErrorPrefix +
                            QStringLiteral("Could not save the name to \"%1\": %2. The file was "
@@ -113,8 +132,26 @@ void OutputCommands::SaveName() {
 }
 
 void OutputCommands::SaveNameInGameSpy() {
+    if (gamespy_running_) {
+        services_.ShowText(
+            QStringLiteral("The last name is still being saved to GameSpy\u00AE; "
+                           "try again when that is done."));
+        return;
+    }
+    gamespy_running_ = true;
     const std::string path = kGameSpyProfiles + editor_.RawSourceText();
-    const RegistryResult result = services_.CreateRegistryKey(RegistryRoot::kCurrentUser, path);
+    const std::weak_ptr<bool> alive = alive_;
+    services_.CreateRegistryKeyInBackground(RegistryRoot::kCurrentUser, path,
+                                            [this, alive](const RegistryResult& result) {
+                                                if (alive.expired()) {
+                                                    return;
+                                                }
+                                                gamespy_running_ = false;
+                                                ReportGameSpy(result);
+                                            });
+}
+
+void OutputCommands::ReportGameSpy(const RegistryResult& result) {
     if (!result.ok) {
         services_.ShowText(
             kErrorPrefix +
@@ -134,6 +171,10 @@ void OutputCommands::ExportBitmap(const QImage& strip, const QColor& background)
         return;
     }
     const FileChoice choice = WithExtension(*std::move(chosen), kBitmapFilters);
+    if (const QString refusal = WildcardRefusal(choice.path); !refusal.isEmpty()) {
+        services_.ShowText(refusal);
+        return;
+    }
     const QByteArray bytes = EncodeBmp(image);
     const QString error = bytes.isEmpty() ? QStringLiteral("the bitmap could not be encoded")
                                           : WriteWholeFile(choice.path, bytes);
@@ -168,7 +209,7 @@ void OutputCommands::OpenConfigInNotepad() {
     if (!choice || choice->path.isEmpty()) {
         return;
     }
-    const WholeFileRead config = ReadWholeFile(choice->path);
+    WholeFileRead config = ReadWholeFile(choice->path);
     if (config.outcome != WholeFileRead::Outcome::kRead) {
         const QString reason = config.outcome == WholeFileRead::Outcome::kMissing
                                    ? QStringLiteral("it does not exist")
@@ -178,8 +219,8 @@ void OutputCommands::OpenConfigInNotepad() {
             QStringLiteral("Could not read \"%1\": %2.").arg(ShownPath(choice->path), reason));
         return;
     }
-    const QString path =
-        WriteWorkFile(QStringLiteral("config.dat"), ConfigPreviewBytes(config.bytes, editor_));
+    const QString path = WriteWorkFile(QStringLiteral("config.dat"),
+                                       ConfigPreviewBytes(std::move(config.bytes), editor_));
     if (!path.isEmpty()) {
         OpenInTextEditor(path);
     }
@@ -200,7 +241,8 @@ QString OutputCommands::WriteWorkFile(const QString& name, const QByteArray& byt
         if (!QDir().mkpath(dir)) {
             error = QStringLiteral("the folder could not be created");
         } else {
-            error = WriteWholeFile(path, bytes);
+            // A link planted in place of a work file is replaced, never written through.
+            error = WriteWholeFile(path, bytes, FinalLink::kReplace);
         }
         if (error.isEmpty()) {
             return path;

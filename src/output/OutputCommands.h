@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <memory>
 
 #include "output/OutputSettings.h"
 
@@ -11,6 +12,7 @@ namespace glyphwick {
 
 class NameEditor;
 class Services;
+struct RegistryResult;
 
 // Every way the name leaves the program, as the File, Notepad and About/Help menus and the
 // two Copy buttons run them. Each command reads the editor at the moment it runs and reports
@@ -21,8 +23,10 @@ class OutputCommands {
     OutputCommands(const NameEditor& editor, Services& services,
                    OutputSettings settings = OutputSettings::ForThisProgram());
 
-    void SaveName();           // File > Save Name
-    void SaveNameInGameSpy();  // File > Save Name in GameSpy
+    void SaveName();  // File > Save Name
+    // File > Save Name in GameSpy. The key is made in the background; its message comes
+    // when that ends, and another save meanwhile is refused.
+    void SaveNameInGameSpy();
     // File > Export name as Bitmap. strip: the preview strip as displayed, one pixel per
     // logical pixel; background: the system button-face colour.
     void ExportBitmap(const QImage& strip, const QColor& background);
@@ -43,6 +47,7 @@ class OutputCommands {
     const OutputSettings& Settings() const { return settings_; }
 
   private:
+    void ReportGameSpy(const RegistryResult& result);
     void CopyToClipboard(const std::string& text);
     // Writes a work file into the first work folder that takes it; returns its path, or an
     // empty string after reporting the failure.
@@ -54,6 +59,9 @@ class OutputCommands {
     Services& services_;
     OutputSettings settings_;
     QString link_target_;
+    bool gamespy_running_ = false;
+    // Results that come after these commands are gone are dropped.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace glyphwick

@@ -14,7 +14,8 @@ namespace glyphwick {
 
 #ifdef _WIN32
 
-RegistryResult CreateSystemRegistryKey(RegistryRoot root, const std::string& path) {
+RegistryResult CreateSystemRegistryKey(RegistryRoot root, const std::string& path,
+                                       const std::atomic<bool>* /*cancel*/) {
     if (path.find('\0') != std::string::npos) {
         return {false, QStringLiteral("the name holds a NUL byte, which no registry key name "
                                       "can carry")};
@@ -43,8 +44,9 @@ RegistryResult CreateSystemRegistryKey(RegistryRoot root, const std::string& pat
 
 #else
 
-RegistryResult CreateSystemRegistryKey(RegistryRoot root, const std::string& path) {
-    return WineRegistry(QProcessEnvironment::systemEnvironment()).CreateKey(root, path);
+RegistryResult CreateSystemRegistryKey(RegistryRoot root, const std::string& path,
+                                       const std::atomic<bool>* cancel) {
+    return WineRegistry(QProcessEnvironment::systemEnvironment()).CreateKey(root, path, cancel);
 }
 
 #endif

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 
 #include "platform/Services.h"
@@ -10,6 +11,8 @@ namespace glyphwick {
 // path: Windows-1252 bytes below the root, backslashes between keys. On Windows this is the
 // system registry; elsewhere the registry of the Wine prefix (WINEPREFIX, else ~/.wine),
 // reached through Wine's own reg tool.
-RegistryResult CreateSystemRegistryKey(RegistryRoot root, const std::string& path);
+// Outside Windows this waits for wine; cancel, when it becomes true, ends the wait.
+RegistryResult CreateSystemRegistryKey(RegistryRoot root, const std::string& path,
+                                       const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace glyphwick

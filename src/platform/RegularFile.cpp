@@ -1,6 +1,7 @@
 #include "platform/RegularFile.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <cerrno>
 #include <cstring>
 
@@ -20,6 +21,11 @@ RegularFileOpen Failed(QString error) {
 
 RegularFileOpen Missing() {
     return {RegularFileOpen::Outcome::kMissing, nullptr, QStringLiteral("File not found.")};
+}
+
+// "64.0 MiB", "100 bytes".
+QString DataSize(qint64 bytes) {
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeIecFormat);
 }
 
 #ifndef _WIN32
@@ -108,9 +114,8 @@ RegularFileRead ReadRegularFile(const QString& path, qint64 max_bytes) {
     if (size > max_bytes) {
         return {RegularFileRead::Outcome::kFailed,
                 {},
-                QStringLiteral("it is too large (%1 bytes; at most %2 are read)")
-                    .arg(size)
-                    .arg(max_bytes)};
+                QStringLiteral("it is too large (%1; at most %2 are read)")
+                    .arg(DataSize(size), DataSize(max_bytes))};
     }
     // Read to the end rather than trusting the size: the file may grow or shrink meanwhile,
     // and it must never grow past the limit.
@@ -128,7 +133,7 @@ RegularFileRead ReadRegularFile(const QString& path, qint64 max_bytes) {
         if (bytes.size() + got > max_bytes) {
             return {RegularFileRead::Outcome::kFailed,
                     {},
-                    QStringLiteral("it is too large (more than %1 bytes)").arg(max_bytes)};
+                    QStringLiteral("it is too large (more than %1)").arg(DataSize(max_bytes))};
         }
         bytes.append(buffer, static_cast<qsizetype>(got));
     }

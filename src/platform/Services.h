@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -101,6 +102,13 @@ class Services {
     virtual QString ClipboardText() = 0;
     // The index of the entry picked; nullopt: cancelled.
     virtual std::optional<int> ChooseItem(const ItemChoiceRequest& request) = 0;
+    // The same where waiting cannot freeze the window (outside Windows the key is made by
+    // wine, which may take long or hang): done gets the result later, on the calling thread,
+    // from its event loop. This default runs it at once.
+    virtual void CreateRegistryKeyInBackground(RegistryRoot root, const std::string& path,
+                                               std::function<void(RegistryResult)> done) {
+        done(CreateRegistryKey(root, path));
+    }
 
     // The common case: text, OK button, application title.
     void ShowText(const QString& text) {

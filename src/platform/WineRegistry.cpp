@@ -1,5 +1,6 @@
 #include "platform/WineRegistry.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -40,6 +41,20 @@ void EnsureUtf8Arguments(QProcessEnvironment& environment) {
     }
     environment.remove(QStringLiteral("LC_ALL"));
     environment.insert(QStringLiteral("LC_CTYPE"), QStringLiteral("C.UTF-8"));
+}
+
+// Wine can print without end; only this much of its last output is kept.
+constexpr qsizetype kKeptOutputBytes = 64 * 1024;
+
+void KeepTail(QByteArray& tail, const QByteArray& more) {
+    if (more.size() >= kKeptOutputBytes) {
+        tail = more.right(kKeptOutputBytes);
+        return;
+    }
+    tail.append(more);
+    if (tail.size() > kKeptOutputBytes) {
+        tail.remove(0, tail.size() - kKeptOutputBytes);
+    }
 }
 
 // The last non-empty line wine or reg printed, as a short reason.
@@ -84,7 +99,8 @@ QString WineRegistry::Prefix() const {
     return home.isEmpty() ? QString() : home + QStringLiteral("/.wine");
 }
 
-RegistryResult WineRegistry::CreateKey(RegistryRoot root, const std::string& path) const {
+RegistryResult WineRegistry::CreateKey(RegistryRoot root, const std::string& path,
+                                       const std::atomic<bool>* cancel) const {
     if (path.find('\0') != std::string::npos) {
         return {false, QStringLiteral("the name holds a NUL byte, which no registry key name "
                                       "can carry")};
@@ -120,12 +136,23 @@ RegistryResult WineRegistry::CreateKey(RegistryRoot root, const std::string& pat
         return {false, QStringLiteral("Wine (\"%1\") could not be started: %2")
                            .arg(QDir::toNativeSeparators(wine), process.errorString())};
     }
-    if (!process.waitForFinished(timeout_ms_)) {
-        process.kill();
-        process.waitForFinished(5000);
-        return {false, QStringLiteral("Wine's reg tool did not finish.")};
+    // Read while it runs, in short waits, so that its output never piles up and a cancel is
+    // seen soon.
+    const QDeadlineTimer deadline(timeout_ms_);
+    QByteArray tail;
+    while (process.state() != QProcess::NotRunning) {
+        const bool cancelled = cancel != nullptr && cancel->load();
+        if (cancelled || deadline.hasExpired()) {
+            process.kill();
+            process.waitForFinished(5000);
+            return {false, cancelled ? QStringLiteral("Saving was cancelled.")
+                                     : QStringLiteral("Wine's reg tool did not finish.")};
+        }
+        process.waitForReadyRead(100);
+        KeepTail(tail, process.readAll());
     }
-    const QString output = LastLine(process.readAll());
+    KeepTail(tail, process.readAll());
+    const QString output = LastLine(tail);
     if (process.exitStatus() != QProcess::NormalExit) {
         return {false, QStringLiteral("Wine's reg tool crashed.")};
     }

@@ -2,6 +2,7 @@
 
 #include <QProcessEnvironment>
 #include <QString>
+#include <atomic>
 #include <string>
 
 #include "platform/Services.h"
@@ -17,7 +18,10 @@ class WineRegistry {
     explicit WineRegistry(QProcessEnvironment environment, int timeout_ms = 120000);
 
     // Runs: wine reg add "HKEY_CURRENT_USER\<path>" /f, the key as one argument, no shell.
-    RegistryResult CreateKey(RegistryRoot root, const std::string& path) const;
+    // Only the end of what wine prints is kept. Blocks until wine ends, the timeout passes
+    // or cancel becomes true (wine is then killed); run it off the GUI thread.
+    RegistryResult CreateKey(RegistryRoot root, const std::string& path,
+                             const std::atomic<bool>* cancel = nullptr) const;
 
     QString WineProgram() const;  // empty when no wine is on PATH
     QString Prefix() const;

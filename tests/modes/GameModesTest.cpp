@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -338,6 +339,50 @@ TEST_F(GameModesTest, MissingColourBitmapKeepsCodeAndBitmap) {
     EXPECT_TRUE(w->services.messages[0].text.contains("q3-blue.bmp"));
     EXPECT_EQ(w->editor.Mode().color_code, "^7");
     EXPECT_EQ(w->CharsetTag(), TagOfFile("q3a/q3-white.bmp"));
+}
+
+// A FIFO in place of a charset: opening it would wait for a writer forever.
+TEST_F(GameModesTest, AFifoInPlaceOfACharsetIsReportedWithoutWaiting) {
+    const auto make_fifo = [](const QString& path) {
+        QFile::remove(path);
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    };
+    const auto expect_one_report = [](const World& w, const QString& path) {
+        ASSERT_EQ(w.services.messages.size(), 1u);
+        const QString text = w.services.messages[0].text;
+        EXPECT_TRUE(text.startsWith("ERROR - ")) << text.toStdString();
+        EXPECT_TRUE(text.contains(path)) << text.toStdString();
+        EXPECT_TRUE(text.contains("not a regular file")) << text.toStdString();
+    };
+    {
+        SCOPED_TRACE("a MOD charset");
+        auto w = StartedWorld();
+        const QString fifo = data.filePath("pipe.bmp");
+        ASSERT_TRUE(make_fifo(fifo));
+        w->services.QueueFile(fifo);
+        EXPECT_FALSE(w->modes.Choose(ModeItem::kQuakeWorldMod));
+        expect_one_report(*w, fifo);
+        EXPECT_EQ(w->modes.ModeLine(), "Mode: Quake III: Arena");
+        EXPECT_EQ(w->CharsetTag(), TagOfFile("q3a/q3-white.bmp"));
+    }
+    {
+        SCOPED_TRACE("the colour bitmap of Red");
+        auto w = StartedWorld();
+        const QString fifo = data.filePath("q3a/q3-red.bmp");
+        ASSERT_TRUE(make_fifo(fifo));
+        w->modes.ChooseColor(1);
+        expect_one_report(*w, fifo);
+        EXPECT_EQ(w->editor.Mode().color_code, "^7");
+    }
+    {
+        SCOPED_TRACE("the start charset");
+        const QString fifo = data.filePath("q3a/q3-white.bmp");
+        ASSERT_TRUE(make_fifo(fifo));
+        auto w = StartedWorld();
+        expect_one_report(*w, fifo);
+        EXPECT_TRUE(w->editor.Mode().charset == CharsetBitmap());
+        EXPECT_EQ(w->modes.ModeLine(), "Mode: Quake III: Arena");
+    }
 }
 
 TEST_F(GameModesTest, MissingCharsetAtStartUpStillStartsWithAnEmptyMap) {

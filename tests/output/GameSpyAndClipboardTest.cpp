@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "OutputWorld.h"
 
@@ -48,6 +50,34 @@ TEST_F(GameSpyAndClipboardTest, AFailedKeyIsReportedInsteadOfTheSuccessMessage) 
     EXPECT_EQ(w.services.MessageTexts(),
               std::vector<QString>({"ERROR - The name was not saved to GameSpy\u00AE: Wine was "
                                     "not found on the PATH."}));
+}
+
+TEST_F(GameSpyAndClipboardTest, TheMessageComesWhenTheKeyIsMadeAndASecondSaveWaitsForIt) {
+    std::vector<std::function<void(RegistryResult)>> pending;
+    std::vector<std::string> paths;
+    w.services.background_registry = [&](RegistryRoot, const std::string& path,
+                                         std::function<void(RegistryResult)> done) {
+        paths.push_back(path);
+        pending.push_back(std::move(done));
+    };
+    w.Place({65});
+    w.commands->SaveNameInGameSpy();
+    EXPECT_TRUE(w.services.messages.empty()) << "nothing is said before the key is made";
+    w.commands->SaveNameInGameSpy();
+    EXPECT_EQ(w.services.MessageTexts(),
+              std::vector<QString>({"The last name is still being saved to GameSpy\u00AE; try "
+                                    "again when that is done."}));
+    ASSERT_EQ(pending.size(), 1U);
+    pending[0]({true, {}});
+    EXPECT_EQ(w.services.MessageTexts().back(), kSaved);
+
+    // Free again; a failure is reported as one.
+    w.commands->SaveNameInGameSpy();
+    ASSERT_EQ(pending.size(), 2U);
+    pending[1]({false, "Wine's reg tool did not finish."});
+    EXPECT_EQ(w.services.MessageTexts().back(),
+              "ERROR - The name was not saved to GameSpy\u00AE: Wine's reg tool did not finish.");
+    EXPECT_EQ(paths, std::vector<std::string>(2, kProfiles + "^7A"));
 }
 
 TEST_F(GameSpyAndClipboardTest, KeyAndClipboardFollowTheBoxesNotTheSlots) {

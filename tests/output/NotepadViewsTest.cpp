@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
 #include <string>
 
 #ifndef _WIN32
@@ -182,6 +185,45 @@ TEST_F(NotepadViewsTest, AFullDiskKeepsTheOldWorkFiles) {
     EXPECT_EQ(EntriesOf(w.FirstWorkDir()), QStringList({"name.dat"}));
 }
 #endif
+
+// Someone who can write beside the program plants name.dat -> a file of the user's.
+TEST_F(NotepadViewsTest, ALinkPlantedInPlaceOfAWorkFileIsReplacedNotFollowed) {
+    ASSERT_TRUE(QDir().mkpath(w.FirstWorkDir()));
+    const QString victim = w.PathOf("victim.txt");
+    ASSERT_TRUE(WriteBytes(victim, "precious\r\n"));
+    const QString config = w.PathOf("game.cfg");
+    ASSERT_TRUE(WriteBytes(config, "seta a 1"));
+    w.Place({65});
+    struct Case {
+        QString work_file;
+        QString target;  // of the planted link
+        std::function<void()> run;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {NameDat(), victim, [this] { w.commands->OpenNameInNotepad(); },
+         "name \"^7A" + Bytes(kSuffix) + "\r\n"},
+        {ConfigDat(), victim, [&] { OpenConfig(config); },
+         "seta a 1\r\nname \"^7A" + Bytes(kSuffix) + " // GWK G2\r\n"},
+        // A dangling link would otherwise create its target.
+        {NameDat(), w.PathOf("created.txt"), [this] { w.commands->OpenNameInNotepad(); },
+         "name \"^7A" + Bytes(kSuffix) + "\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.work_file.toStdString() + " -> " + c.target.toStdString());
+        QFile::remove(c.work_file);
+        ASSERT_TRUE(QFile::link(c.target, c.work_file));
+        w.services.edited_files.clear();
+        c.run();
+        EXPECT_TRUE(w.services.messages.empty());
+        EXPECT_FALSE(QFileInfo(c.work_file).isSymLink());
+        EXPECT_EQ(ReadBytes(c.work_file), c.expected);
+        EXPECT_EQ(w.services.edited_files, std::vector<QString>({c.work_file}));
+    }
+    EXPECT_EQ(ReadBytes(victim), "precious\r\n");
+    EXPECT_FALSE(QFileInfo::exists(w.PathOf("created.txt")));
+    EXPECT_EQ(EntriesOf(w.FirstWorkDir()), QStringList({"config.dat", "name.dat"}));
+}
 
 TEST_F(NotepadViewsTest, AnUnreadableConfigIsReportedAndNothingIsWritten) {
     const QString folder = w.PathOf("folder.cfg");

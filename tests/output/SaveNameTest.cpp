@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <optional>
 #include <string>
 
 #include "OutputWorld.h"
 #include "output/GameConfigFolders.h"
+#include "output/WholeFile.h"
 #include "support/ScopedEnvironment.h"
 
 namespace glyphwick {
@@ -56,7 +59,8 @@ TEST_F(SaveNameTest, AsksWithTheSaveDialogOfTheOriginal) {
     EXPECT_EQ(r.filters[2].description, "Q3Test Configuration (q3config.Cfg)");
     EXPECT_EQ(r.filters[2].pattern, "q3config.cfg");
     EXPECT_EQ(r.filter_index, 1);
-    EXPECT_EQ(r.start_name, "*.gwk");
+    // Not the original's "*.gwk": Qt's dialog takes a pattern there for a file name.
+    EXPECT_EQ(r.start_name, "");
     // The first filter's extension as its pattern spells it, as the dialog adds it.
     EXPECT_EQ(r.default_suffix, "gwk");
     EXPECT_EQ(r.initial_dir, "/windows/folder");
@@ -218,6 +222,53 @@ TEST_F(SaveNameTest, ANameWithoutExtensionGetsTheSelectedFiltersOne) {
     }
     EXPECT_FALSE(QFileInfo::exists(w.PathOf("plain")));
     EXPECT_FALSE(QFileInfo::exists(w.PathOf("config")));
+}
+
+TEST_F(SaveNameTest, AFileReachedThroughALinkIsUpdatedWhereItLiesKeepingItsPermissions) {
+    const QString real_dir = w.PathOf("dotfiles");
+    ASSERT_TRUE(QDir().mkpath(real_dir));
+    const QString real = real_dir + "/q3config.cfg";
+    ASSERT_TRUE(WriteBytes(real, "seta a 1\r\n"));
+    const QFileDevice::Permissions permissions =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(real, permissions));
+    const QFileDevice::Permissions before = QFile::permissions(real);
+    const QString link = w.PathOf("q3config.cfg");
+    ASSERT_TRUE(QFile::link(real, link));
+    w.Place({65});
+    SaveTo(link);
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
+    EXPECT_EQ(ReadBytes(real), "seta a 1\r\n\r\n" + Bytes("name \"^7A\"" + kQuakeMarks) + "\r\n");
+    EXPECT_EQ(QFile::permissions(real), before);
+    EXPECT_EQ(testing::EntriesOf(real_dir), QStringList({"q3config.cfg"}));
+    EXPECT_EQ(testing::EntriesOf(w.Dir()), QStringList({"dotfiles", "q3config.cfg"}));
+}
+
+// Saving holds the config's bytes in memory twice; a file larger than the limit is not read.
+TEST_F(SaveNameTest, AConfigOverTheSizeLimitIsRefusedUnreadAndUnchanged) {
+    const QString path = w.PathOf("huge.cfg");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.write("seta a 1\r\n") == 10);
+        ASSERT_TRUE(file.resize(kMaxWholeFileBytes + 1));  // sparse: no disk space used
+    }
+    const auto run_both = [this, &path] {
+        SaveTo(path);
+        w.services.QueueFile(path);
+        w.commands->OpenConfigInNotepad();
+    };
+    run_both();
+    ASSERT_EQ(w.services.messages.size(), 2U);
+    for (const MessageRequest& m : w.services.messages) {
+        EXPECT_TRUE(m.text.startsWith("ERROR - Could not read \"" + ShownPath(path) + "\""))
+            << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains("too large")) << m.text.toStdString();
+    }
+    EXPECT_EQ(QFileInfo(path).size(), kMaxWholeFileBytes + 1);
+    EXPECT_EQ(ReadBytes(path).left(10), "seta a 1\r\n");
+    EXPECT_TRUE(w.services.edited_files.empty());
+    EXPECT_FALSE(QFileInfo::exists(w.FirstWorkDir() + "/config.dat"));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+#include <memory>
 #include <string>
 
 #include "platform/WineRegistry.h"
@@ -13,11 +16,18 @@ namespace {
 const std::string kProfiles = "Software\\GameSpy\\GameSpy 3D\\Profiles\\";
 
 // A stand-in for wine that records its arguments (each ended by NUL, so any byte shows) and
-// the environment settings that matter, and fails when STUB_FAIL is set.
+// the environment settings that matter. With STUB_FLOOD it first prints that many bytes in
+// one line, with STUB_HANG it waits until the file "release" appears in the log folder, and
+// with STUB_FAIL it fails.
 constexpr char kStubScript[] = R"(#!/bin/sh
 for a in "$@"; do printf '%s\000' "$a"; done > "$STUB_LOG/argv"
 printf '%s\n' "WINEPREFIX=$WINEPREFIX" "LC_ALL=${LC_ALL-unset}" "LC_CTYPE=${LC_CTYPE-unset}" \
   > "$STUB_LOG/env"
+if [ -n "$STUB_FLOOD" ]; then head -c "$STUB_FLOOD" /dev/zero | tr '\000' x; echo; fi
+if [ -n "$STUB_HANG" ]; then
+  touch "$STUB_LOG/started"
+  while [ ! -e "$STUB_LOG/release" ]; do sleep 0.05; done
+fi
 if [ -n "$STUB_FAIL" ]; then echo "some wine noise"; echo "reg: $STUB_FAIL" >&2; exit 1; fi
 exit 0
 )";
@@ -72,8 +82,10 @@ class WineRegistryTest : public ::testing::Test {
         return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     }
 
-    RegistryResult CreateKey(const std::string& path) const {
-        return WineRegistry(environment).CreateKey(RegistryRoot::kCurrentUser, path);
+    RegistryResult CreateKey(const std::string& path, int timeout_ms = 120000,
+                             const std::atomic<bool>* cancel = nullptr) const {
+        return WineRegistry(environment, timeout_ms)
+            .CreateKey(RegistryRoot::kCurrentUser, path, cancel);
     }
 
     QTemporaryDir root;
@@ -174,6 +186,39 @@ TEST_F(WineRegistryTest, AFailingRegToolIsAFailureWithItsMessage) {
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.contains("exit status 1")) << result.error.toStdString();
     EXPECT_TRUE(result.error.contains("reg: Invalid key name")) << result.error.toStdString();
+}
+
+// Wine may print without end; all of it used to be held until it ended.
+TEST_F(WineRegistryTest, KeepsOnlyTheEndOfWhatWinePrints) {
+    environment.insert("STUB_FLOOD", QString::number(16 * 1024 * 1024));
+    environment.insert("STUB_FAIL", "the last words");
+    const RegistryResult result = CreateKey(kProfiles + "x");
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.endsWith("reg: the last words"))
+        << result.error.left(400).toStdString();
+    EXPECT_LT(result.error.size(), 400);
+}
+
+TEST_F(WineRegistryTest, AHangingWineIsKilledAtTheTimeoutOrWhenCancelled) {
+    environment.insert("STUB_HANG", "1");
+    const RegistryResult timed_out = CreateKey(kProfiles + "x", 300);
+    EXPECT_FALSE(timed_out.ok);
+    EXPECT_EQ(timed_out.error, "Wine's reg tool did not finish.");
+
+    QFile::remove(Log() + "/started");
+    std::atomic<bool> cancel{false};
+    // Cancels once the stub is seen waiting.
+    const std::unique_ptr<QThread> canceller(QThread::create([&] {
+        while (!QFile::exists(Log() + "/started")) {
+            QThread::msleep(10);
+        }
+        cancel = true;
+    }));
+    canceller->start();
+    const RegistryResult cancelled = CreateKey(kProfiles + "x", 120000, &cancel);
+    canceller->wait();
+    EXPECT_FALSE(cancelled.ok);
+    EXPECT_EQ(cancelled.error, "Saving was cancelled.");
 }
 
 TEST_F(WineRegistryTest, ANameWithANulByteIsRefusedRatherThanCut) {

@@ -147,6 +147,24 @@ TEST_P(WriteFaultsTest, AFullDiskLeavesTheOldFileWhole) {
     }
 }
 
+TEST_P(WriteFaultsTest, AWildcardNameIsRefusedAndNothingIsWritten) {
+    // Enter on a dialog that shows a pattern as its name, "dir/*" typed (the extension is
+    // added to it), and a question mark.
+    for (const QString& name :
+         {QStringLiteral("*.gwk"), QStringLiteral("*"), QStringLiteral("name?.cfg")}) {
+        SCOPED_TRACE(name.toStdString());
+        w.services.messages.clear();
+        const QStringList before = EntriesOf(w.Dir());
+        Run(w.PathOf(name));
+        ASSERT_EQ(w.services.messages.size(), 1U);
+        const QString text = w.services.messages[0].text;
+        EXPECT_TRUE(text.startsWith("ERROR - \"" + name)) << text.toStdString();
+        EXPECT_TRUE(text.contains("may not hold the wildcard characters * or ?"))
+            << text.toStdString();
+        EXPECT_EQ(EntriesOf(w.Dir()), before);
+    }
+}
+
 TEST_P(WriteFaultsTest, AnUnreadableFileIsRefusedForUsersOtherThanRoot) {
     if (geteuid() == 0) {
         GTEST_SKIP() << "root reads files whatever their permission bits; the FIFO, folder "

@@ -76,6 +76,15 @@ std::optional<int> FakeServices::ChooseItem(const ItemChoiceRequest& request) {
     return choice;
 }
 
+void FakeServices::CreateRegistryKeyInBackground(RegistryRoot root, const std::string& path,
+                                                 std::function<void(RegistryResult)> done) {
+    if (background_registry) {
+        background_registry(root, path, std::move(done));
+        return;
+    }
+    done(CreateRegistryKey(root, path));
+}
+
 std::vector<QString> FakeServices::MessageTexts() const {
     std::vector<QString> texts;
     for (const MessageRequest& m : messages) {

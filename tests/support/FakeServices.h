@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ class FakeServices : public Services {
     QString ClipboardText() override;
     // With an empty queue the list answers with its default entry.
     std::optional<int> ChooseItem(const ItemChoiceRequest& request) override;
+    // Answers at once through CreateRegistryKey, unless background_registry is set.
+    void CreateRegistryKeyInBackground(RegistryRoot root, const std::string& path,
+                                       std::function<void(RegistryResult)> done) override;
 
     void QueueAnswer(MessageAnswer answer) { answers_.push_back(answer); }
     void QueueFileChoice(std::optional<FileChoice> choice) {
@@ -48,6 +52,9 @@ class FakeServices : public Services {
     std::vector<QString> edited_files;
     std::vector<RegistryCall> registry_calls;
     std::vector<ItemChoiceRequest> item_requests;
+    // Takes over CreateRegistryKeyInBackground, to hold its result back or to run the real one.
+    std::function<void(RegistryRoot, const std::string&, std::function<void(RegistryResult)>)>
+        background_registry;
 
     // Texts of all messages shown so far.
     std::vector<QString> MessageTexts() const;

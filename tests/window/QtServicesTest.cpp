@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListView>
@@ -16,9 +17,11 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/qt/QtServices.h"
+#include "support/ScopedEnvironment.h"
 
 namespace glyphwick {
 namespace {
@@ -365,6 +368,36 @@ TEST_F(QtServicesTest, ClipboardTextIsReadBack) {
     EXPECT_EQ(services_.ClipboardText(), QStringLiteral("^1Big \u00E9"));
     QGuiApplication::clipboard()->clear();
     EXPECT_EQ(services_.ClipboardText(), QString());
+}
+
+// The real services run the key through wine off the GUI thread; here wine is a stub that
+// fails with a message, found through PATH as the program finds it.
+TEST(QtServicesRegistryTest, TheKeyIsMadeInTheBackgroundAndTheResultComesThroughTheEventLoop) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile wine(dir.filePath(QStringLiteral("wine")));
+    ASSERT_TRUE(wine.open(QIODevice::WriteOnly));
+    wine.write("#!/bin/sh\necho \"reg: stub for $3\"\nexit 1\n");
+    wine.close();
+    ASSERT_TRUE(wine.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("prefix"))));
+    QFile hive(dir.filePath(QStringLiteral("prefix/user.reg")));
+    ASSERT_TRUE(hive.open(QIODevice::WriteOnly));
+    hive.close();
+    const testing::ScopedEnvironment path("PATH", QFile::encodeName(dir.path()) + ":/bin");
+    const testing::ScopedEnvironment prefix("WINEPREFIX",
+                                            QFile::encodeName(dir.filePath("prefix")));
+
+    QtServices services;
+    std::optional<RegistryResult> result;
+    services.CreateRegistryKeyInBackground(RegistryRoot::kCurrentUser, "Software\\x",
+                                           [&](RegistryResult r) { result = std::move(r); });
+    EXPECT_FALSE(result.has_value()) << "handed back through the event loop, not at once";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
+    EXPECT_FALSE(result->ok);
+    EXPECT_TRUE(result->error.endsWith("reg: stub for HKEY_CURRENT_USER\\Software\\x"))
+        << result->error.toStdString();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace

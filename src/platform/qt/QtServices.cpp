@@ -228,4 +228,13 @@ std::optional<int> QtServices::ChooseItem(const ItemChoiceRequest& request) {
     return index >= 0 ? std::optional<int>(static_cast<int>(index)) : std::nullopt;
 }
 
+void QtServices::CreateRegistryKeyInBackground(RegistryRoot root, const std::string& path,
+                                               std::function<void(RegistryResult)> done) {
+    registry_worker_.Start(
+        [root, path](const std::atomic<bool>& cancel) {
+            return CreateSystemRegistryKey(root, path, &cancel);
+        },
+        std::move(done));
+}
+
 }  // namespace glyphwick

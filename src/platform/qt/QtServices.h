@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "platform/Services.h"
+#include "platform/qt/RegistryWorker.h"
 
 namespace glyphwick {
 
@@ -27,6 +28,8 @@ class QtServices : public Services {
     RegistryResult CreateRegistryKey(RegistryRoot root, const std::string& path) override;
     QString ClipboardText() override;
     std::optional<int> ChooseItem(const ItemChoiceRequest& request) override;
+    void CreateRegistryKeyInBackground(RegistryRoot root, const std::string& path,
+                                       std::function<void(RegistryResult)> done) override;
 
     // Lines joined by a lone carriage return (or CR LF) as the box shows them.
     static QString MessageLines(const QString& text);
@@ -36,6 +39,7 @@ class QtServices : public Services {
   private:
     QPointer<QWidget> main_window_;
     bool unattended_ = false;
+    RegistryWorker registry_worker_;
 };
 
 }  // namespace glyphwick
