@@ -87,10 +87,18 @@ class EngineRun {
     void Run() {
         const std::span<const NameRule> rules = NameRules();
         std::size_t end = name_.size();
+        bool reads_lines = false;
         for (const NameRule& rule : rules) {
-            if (Applies(rule, RuleKind::kBreaksLine) && rule.bytes.Intersects(present_)) {
-                end = std::min(end, ByteFindings(rule, name_, NameEffect::kBreaksLine, true));
+            if (Applies(rule, RuleKind::kBreaksLine)) {
+                reads_lines = true;
+                if (rule.bytes.Intersects(present_)) {
+                    end = std::min(end, ByteFindings(rule, name_, NameEffect::kBreaksLine, true));
+                }
             }
+        }
+        if (!reads_lines) {
+            // A server gets the name as a client read it from the line.
+            end = std::min(end, name_.find_first_of(std::string_view("\0\n\"", 3)));
         }
         const std::string_view view = name_.substr(0, end);
         const ByteSet present = end == name_.size() ? present_ : BytesIn(view);

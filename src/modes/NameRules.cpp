@@ -9,35 +9,54 @@ using K = RuleKind;
 
 constexpr EngineSet kQuake3Engines = {E::kQuake3Arena, E::kIoquake3, E::kOpenArena};
 
-constexpr ByteSet kEveryLineEnd = {0x00, 0x0A, 0x0D, '"'};
-constexpr ByteSet kLineFeedOnly = {0x00, 0x0A, '"'};
 constexpr ByteSet kNotQuake2Ascii =
     ByteSet::Range(0x01, 0x1F) | ByteSet{0x7F} | ByteSet::Range(0x80, 0x9F) | ByteSet{0xFF};
 
-constexpr char kLineNote[] =
-    "ends the quoted name in the config line; the game reads the rest of the line as commands";
+constexpr char kLineEndNote[] =
+    "ends the config line there: the name stops, and the rest of the line runs as a command";
+constexpr char kQuoteStopsNote[] = "ends the quoted name there: the name stops";
+constexpr char kQuoteTakesRestNote[] =
+    "ends the quoted name there, and the game takes the whole rest of the line, quotes and "
+    "comment included, as the name";
 
 // GCC 12 counts a member left to its default in a designated initializer as missing.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 // clang-format off
 constexpr NameRule kRules[] = {
-    // Where the quoted name ends.
+    // Where the quoted name ends. A line feed (or, where it ends a line, a carriage return or
+    // NUL) ends the whole line, and what follows runs as a command of its own; a double quote
+    // ends the quoted value, and what the game then makes of the rest depends on whether its
+    // "name" is a console variable or a command of its own.
     {.engines = kQuake3Engines, .kind = K::kBreaksLine, .severity = Severity::kError,
-     .bytes = kEveryLineEnd, .note = kLineNote,
-     .source = "ioquake3 qcommon/cmd.c Cbuf_Execute (a line ends at LF or CR) and "
-               "Cmd_TokenizeString (a quoted value ends at '\"'); measured: ioq3ded +exec "
-               "+writeconfig"},
+     .bytes = {0x00, 0x0A, 0x0D}, .note = kLineEndNote,
+     .source = "ioquake3 qcommon/cmd.c Cbuf_Execute (a line ends at LF or CR); measured: "
+               "ioq3ded +exec +writeconfig"},
+    {.engines = kQuake3Engines, .kind = K::kBreaksLine, .severity = Severity::kError,
+     .bytes = {'"'}, .note = kQuoteStopsNote,
+     .source = "ioquake3 qcommon/cmd.c Cmd_TokenizeString (a quoted value ends at '\"') and "
+               "cvar.c Cvar_Command (sets the first argument)"},
     {.engines = {E::kDarkPlaces}, .kind = K::kBreaksLine, .severity = Severity::kError,
-     .bytes = kEveryLineEnd, .note = kLineNote,
+     .bytes = {0x00, 0x0A, 0x0D}, .note = kLineEndNote,
      .source = "DarkPlaces cmd.c Cmd_TokenizeString (a line ends at LF or CR); measured: "
                "darkplaces-server +exec +name"},
+    {.engines = {E::kDarkPlaces, E::kNetQuake, E::kHexen2}, .kind = K::kBreaksLine,
+     .severity = Severity::kError, .bytes = {'"'}, .note = kQuoteTakesRestNote,
+     .source = "WinQuake host_cmd.c Host_Name_f (more than one argument: the name is "
+               "Cmd_Args); measured: darkplaces-server +exec +name"},
     {.engines = {E::kNetQuake, E::kQuakeWorld, E::kHexen2, E::kQuake2}, .kind = K::kBreaksLine,
-     .severity = Severity::kError, .bytes = kLineFeedOnly, .note = kLineNote,
+     .severity = Severity::kError, .bytes = {0x00, 0x0A}, .note = kLineEndNote,
      .source = "WinQuake and Quake II cmd.c Cbuf_Execute (a line ends at LF only; CR stays in "
-               "a quoted value), COM_Parse"},
+               "a quoted value)"},
+    {.engines = {E::kQuakeWorld, E::kQuake2}, .kind = K::kBreaksLine,
+     .severity = Severity::kError, .bytes = {'"'}, .note = kQuoteStopsNote,
+     .source = "QuakeWorld and Quake II cmd.c COM_Parse (a quoted value ends at '\"'), cvar.c "
+               "Cvar_Command (sets the first argument)"},
     {.engines = {E::kEzQuake, E::kYamagiQuake2}, .kind = K::kBreaksLine,
-     .severity = Severity::kError, .bytes = kLineFeedOnly, .note = kLineNote,
+     .severity = Severity::kError, .bytes = {0x00, 0x0A}, .note = kLineEndNote,
+     .source = "measured: ezQuake 3.6.1 and Yamagi Quake II 8.20, +exec +name"},
+    {.engines = {E::kEzQuake, E::kYamagiQuake2}, .kind = K::kBreaksLine,
+     .severity = Severity::kError, .bytes = {'"'}, .note = kQuoteStopsNote,
      .source = "measured: ezQuake 3.6.1 and Yamagi Quake II 8.20, +exec +name"},
 
     // Names refused whole.
