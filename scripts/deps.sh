@@ -10,8 +10,9 @@ packages=(
   fonts-dejavu-core
 )
 if [[ "${1:-}" == "--test" ]]; then
-  # clang for the fuzz targets; the ioquake3 engine and free game data for the round trip
-  packages+=(clang clang-format libclang-rt-14-dev ioquake3-server openarena-server)
+  # clang for the fuzz targets; the engines and free game data for the round trips
+  packages+=(clang clang-format libclang-rt-14-dev ioquake3-server openarena-server
+    darkplaces-server)
 fi
 
 missing=()

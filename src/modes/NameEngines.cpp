@@ -8,6 +8,7 @@ namespace {
 constexpr std::array<std::string_view, kEngineCount> kNames = {
     "Quake III Arena 1.32",
     "ioquake3",
+    "ioquake3 servers since late 2025",
     "OpenArena",
     "NetQuake (WinQuake, Quakespasm)",
     "DarkPlaces",

@@ -11,6 +11,7 @@ namespace glyphwick {
 enum class Engine : std::uint8_t {
     kQuake3Arena,  // id's Quake III Arena 1.32 and its game code
     kIoquake3,     // ioquake3 with its own baseq3 game code
+    kIoquake3Servers,  // what ioquake3 servers since late 2025 refuse, before any game code
     kOpenArena,    // ioquake3 running OpenArena's game code
     kNetQuake,     // WinQuake and the ports that keep its name handling (Quakespasm)
     kDarkPlaces,
@@ -21,7 +22,7 @@ enum class Engine : std::uint8_t {
     kYamagiQuake2,
     kHexen2,  // Hexen II and uHexen2
 };
-inline constexpr int kEngineCount = 11;
+inline constexpr int kEngineCount = 12;
 
 std::string_view EngineName(Engine engine);
 

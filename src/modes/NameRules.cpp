@@ -72,10 +72,9 @@ constexpr NameRule kRules[] = {
              "\"Nameless\" and a number",
      .source = "OpenArena 0.8.8 game g_client.c ClientCleanName; measured: ioq3ded with "
                "openarena-server, addbot"},
-    {.engines = {E::kIoquake3}, .kind = K::kRefusesName, .severity = Severity::kError,
+    {.engines = {E::kIoquake3Servers}, .kind = K::kRefusesName, .severity = Severity::kError,
      .bytes = ByteSet::Range(0x01, 0x1F) | ByteSet::Range(0x7F, 0xFF),
-     .note = "ioquake3 servers since late 2025 drop a player whose name holds a byte outside "
-             "32-126",
+     .note = "the server drops a player whose name holds a byte outside 32-126",
      .source = "ioquake3 server userinfo check of late 2025 (not in Debian 12's 2022 build)"},
     {.engines = {E::kQuakeWorld}, .kind = K::kRefusesName, .severity = Severity::kError,
      .bytes = {'\\'}, .note = "the client refuses the name and keeps the one before",
@@ -185,7 +184,7 @@ constexpr std::array<ModeEngines, kModeItems.size()> kModeEngines = {{
     {ModeItem::kHexen2, false, {E::kHexen2}},
     {ModeItem::kHexen2Mod, true, {}},
     {ModeItem::kIcq, false, {}},
-    {ModeItem::kQuake3Arena, false, kQuake3Engines},
+    {ModeItem::kQuake3Arena, false, kQuake3Engines | EngineSet{E::kIoquake3Servers}},
     {ModeItem::kStarCraft, false, {}},
     {ModeItem::kUnrealTournament, false, {}},
 }};
