@@ -21,7 +21,7 @@ class OutputCommands {
     OutputCommands(const NameEditor& editor, Services& services,
                    OutputSettings settings = OutputSettings::ForThisProgram());
 
-    void SaveName();           // File > Save Name
+    void SaveName();           // File > Save Name; asks first if the name breaks the line
     void SaveNameInGameSpy();  // File > Save Name in GameSpy
     // File > Export name as Bitmap. strip: the preview strip as displayed, one pixel per
     // logical pixel; background: the system button-face colour.
@@ -43,6 +43,9 @@ class OutputCommands {
     const OutputSettings& Settings() const { return settings_; }
 
   private:
+    // A name whose bytes would end the quoted name in a config line is saved only when the
+    // user says so; Cancel is the default.
+    bool ConfirmBrokenLine();
     void CopyToClipboard(const std::string& text);
     // Writes a work file into the first work folder that takes it; returns its path, or an
     // empty string after reporting the failure.

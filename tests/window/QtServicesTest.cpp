@@ -185,6 +185,46 @@ TEST_F(QtServicesTest, MessageBoxesShowTheTitleTextButtonsAndDefaultAsked) {
     }
 }
 
+TEST_F(QtServicesTest, AQuestionCanNameItsButtons) {
+    MessageRequest request;
+    request.text = QStringLiteral("Save anyway?");
+    request.buttons = MessageButtons::kYesNo;
+    request.icon = MessageIcon::kWarning;
+    request.default_button = 1;
+    request.yes_caption = QStringLiteral("Save anyway");
+    request.no_caption = QStringLiteral("Cancel");
+    // Enter takes the default, Escape the second button, a click the first.
+    const std::pair<int, MessageAnswer> cases[] = {
+        {Qt::Key_Return, MessageAnswer::kNo},
+        {Qt::Key_Escape, MessageAnswer::kNo},
+        {0, MessageAnswer::kYes},
+    };
+    for (const auto& [key, answer] : cases) {
+        SCOPED_TRACE(key);
+        ModalScript user;
+        user.Then<QMessageBox>([&, key = key](QMessageBox* box) {
+            ASSERT_EQ(box->buttons().size(), 2);
+            QAbstractButton* save = nullptr;
+            QAbstractButton* cancel = nullptr;
+            for (QAbstractButton* button : box->buttons()) {
+                (button->text() == "Save anyway" ? save : cancel) = button;
+            }
+            ASSERT_NE(save, nullptr);
+            ASSERT_NE(cancel, nullptr);
+            EXPECT_EQ(cancel->text(), "Cancel");
+            EXPECT_EQ(box->defaultButton(), cancel);
+            if (key == 0) {
+                save->click();
+            } else {
+                QTest::keyClick(box, static_cast<Qt::Key>(key));
+            }
+        });
+        user.Start();
+        EXPECT_EQ(services_.ShowMessage(request), answer);
+        EXPECT_TRUE(user.Finished());
+    }
+}
+
 TEST_F(QtServicesTest, SaveDialogOpensAsAskedAndTheSuffixFollowsTheChosenFilter) {
     ModalScript user;
     user.Then<QFileDialog>([&](QFileDialog* dialog) {
