@@ -16,6 +16,7 @@ class CharacterMap;
 class ColorList;
 class GameModes;
 class MenuStrip;
+class NameCheckLine;
 class NameEditor;
 class NamePreview;
 class OutputBox;
@@ -47,6 +48,8 @@ class MainWindow : public QWidget {
     // Pops up the menu of menu-strip item k (0 File, 1 Game, 2 Help, 3 Notepad).
     void PopUpMenu(int item, QPoint global_position);
     void AskExit();
+    // Shows every finding of the name check in a message box.
+    void ShowNameCheck();
 
     // The preview strip exactly as the preview shows it, one pixel per logical pixel.
     QImage PreviewImage() const;
@@ -69,6 +72,7 @@ class MainWindow : public QWidget {
     void ConnectMenus();
     void ConnectOutput();
     void ConnectKeys();
+    void RefreshNameCheck();
     void FitFont();
     bool CaptionsFit(const QFont& font) const;
     void CentreOnScreen();
@@ -101,6 +105,7 @@ class MainWindow : public QWidget {
     QPushButton* copy_raw_button_ = nullptr;
     QPushButton* copy_command_button_ = nullptr;
     OutputBox* mode_line_box_ = nullptr;
+    NameCheckLine* name_check_ = nullptr;
     bool shown_before_ = false;
 };
 
