@@ -380,13 +380,12 @@ class EngineRun {
                                          {}, note});
             return;
         }
+        std::array<std::uint32_t, 8> by_fate{};
+        for (std::size_t i = 0; i < fates.size(); ++i) {
+            by_fate[static_cast<std::size_t>(fates[i])] |= GlyphsOf(slot_of_, i, i + 1);
+        }
         for (const FateWords& words : kFateWords) {
-            std::uint32_t glyphs = 0;
-            for (std::size_t i = 0; i < fates.size(); ++i) {
-                if (fates[i] == words.fate) {
-                    glyphs |= GlyphsOf(slot_of_, i, i + 1);
-                }
-            }
+            const std::uint32_t glyphs = by_fate[static_cast<std::size_t>(words.fate)];
             if (glyphs != 0) {
                 Add(rule, words.effect, glyphs, {}, words.note);
             }
@@ -419,22 +418,38 @@ QString FromView(std::string_view text) {
 }  // namespace
 
 NameCheck NameCheck::Run(const NameEditor& editor) {
-    std::string name;
-    std::vector<std::uint8_t> slot_of;
-    name.reserve(64);
-    slot_of.reserve(64);
+    // Composed on the stack: the check runs after every click.
+    constexpr std::size_t kRoom = 256;
+    std::array<char, kRoom> bytes;
+    std::array<std::uint8_t, kRoom> slot_of;
+    std::size_t size = 0;
+    for (int n = 1; n <= NameEditor::kSlotCount; ++n) {
+        size += editor.Slot(n).text.size();
+    }
+    std::string long_bytes;
+    std::vector<std::uint8_t> long_slot_of;
+    char* out = bytes.data();
+    std::uint8_t* out_slot = slot_of.data();
+    if (size > kRoom) {
+        long_bytes.resize(size);
+        long_slot_of.resize(size);
+        out = long_bytes.data();
+        out_slot = long_slot_of.data();
+    }
+    std::size_t at = 0;
     for (int n = 1; n <= NameEditor::kSlotCount; ++n) {
         for (const char c : editor.Slot(n).text) {
-            name.push_back(c);
-            slot_of.push_back(static_cast<std::uint8_t>(n));
+            out[at] = c;
+            out_slot[at] = static_cast<std::uint8_t>(n);
+            ++at;
         }
     }
     // The raw source: without the spaces at the end.
-    while (!name.empty() && name.back() == ' ') {
-        name.pop_back();
+    while (size > 0 && out[size - 1] == ' ') {
+        --size;
     }
-    slot_of.resize(name.size());
-    return Run(EngineSet::FromBits(editor.Mode().name_engines), name, slot_of);
+    return Run(EngineSet::FromBits(editor.Mode().name_engines), std::string_view(out, size),
+               std::span<const std::uint8_t>(out_slot, size));
 }
 
 NameCheck NameCheck::Run(EngineSet engines, std::string_view name,
@@ -445,12 +460,14 @@ NameCheck NameCheck::Run(EngineSet engines, std::string_view name,
     }
     const ByteSet present = BytesIn(name);
     std::vector<NameFinding> found;
+    found.reserve(16);
     for (int e = 0; e < kEngineCount; ++e) {
         const auto engine = static_cast<Engine>(e);
         if (engines.Contains(engine)) {
             EngineRun(engine, name, slot_of, present, found).Run();
         }
     }
+    check.findings_.reserve(found.size());
     for (NameFinding& finding : found) {
         check.Add(std::move(finding));
     }
