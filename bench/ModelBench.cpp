@@ -68,9 +68,9 @@ void BM_NameCheck(benchmark::State& state) {
     Model model;
     const bool quake3 = state.range(0) == 0;
     model.modes->Choose(quake3 ? ModeItem::kQuake3Arena : ModeItem::kQuakeWorld);
-    const int cells[NameEditor::kSlotCount] = {'G',  'l', 'y',  ' ', ' ', ' ', ' ', 0xC8, 1,
-                                               '$',  '$', '\\', '\\', '^', 'p', 'h', 'x', 'y',
-                                               0x85, 'z', ';',  'a', 'b', 'c', 'd'};
+    const int cells[NameEditor::kSlotCount] = {'G',  'l', 'y',  ' ',  ' ', ' ', ' ', 0xC8, 1,
+                                               '$',  '$', '\\', '\\', '^', 'p', 'h', 'x',  'y',
+                                               0x85, 'z', ';',  'a',  'b', 'c', 'd'};
     for (int i = 0; i < NameEditor::kSlotCount; ++i) {
         if (quake3) {
             model.modes->ChooseColor(i % 8);

@@ -26,9 +26,7 @@ class ByteSet {
     }
 
     constexpr void Add(unsigned char b) { words_[b >> 6] |= std::uint64_t{1} << (b & 63); }
-    constexpr bool Contains(unsigned char b) const {
-        return (words_[b >> 6] >> (b & 63) & 1) != 0;
-    }
+    constexpr bool Contains(unsigned char b) const { return (words_[b >> 6] >> (b & 63) & 1) != 0; }
     constexpr bool Intersects(const ByteSet& other) const {
         for (std::size_t i = 0; i < words_.size(); ++i) {
             if ((words_[i] & other.words_[i]) != 0) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 
 #include "editor/NameEditor.h"
 #include "platform/Windows1252.h"
@@ -16,8 +15,7 @@ std::uint32_t SlotBit(std::uint8_t slot) {
 }
 
 // The glyphs of the bytes [begin, end) of the name.
-std::uint32_t GlyphsOf(std::span<const std::uint8_t> slot_of, std::size_t begin,
-                      std::size_t end) {
+std::uint32_t GlyphsOf(std::span<const std::uint8_t> slot_of, std::size_t begin, std::size_t end) {
     std::uint32_t glyphs = 0;
     for (std::size_t i = begin; i < end && i < slot_of.size(); ++i) {
         glyphs |= SlotBit(slot_of[i]);
@@ -178,8 +176,8 @@ class EngineRun {
 
     void Add(const NameRule& rule, NameEffect effect, std::uint32_t glyphs, std::string excerpt,
              std::string_view note) {
-        found_.push_back(
-            NameFinding{rule.severity, effect, EngineSet{engine_}, glyphs, std::move(excerpt), note});
+        found_.push_back(NameFinding{rule.severity, effect, EngineSet{engine_}, glyphs,
+                                     std::move(excerpt), note});
     }
 
     // One finding per byte value of rule.bytes in text (or, unless per_value, one for them all
@@ -206,8 +204,7 @@ class EngineRun {
             return first;
         }
         if (distinct == 1 || !per_value) {
-            std::string excerpt =
-                distinct == 1 ? std::string(1, text[first]) : std::string();
+            std::string excerpt = distinct == 1 ? std::string(1, text[first]) : std::string();
             Add(rule, effect, glyphs, std::move(excerpt), rule.note);
             return first;
         }
@@ -257,7 +254,7 @@ class EngineRun {
 
     // The glyphs of the bytes from begin to end that are not dropped.
     std::uint32_t KeptGlyphs(std::string_view text, std::size_t begin, std::size_t end,
-                            const ByteSet& dropped) const {
+                             const ByteSet& dropped) const {
         std::uint32_t glyphs = 0;
         for (std::size_t i = begin; i < end; ++i) {
             if (!dropped.Contains(static_cast<unsigned char>(text[i]))) {
@@ -375,9 +372,12 @@ class EngineRun {
         if (!cleaned.replacement.empty()) {
             const std::string_view note =
                 rule.cleaner == Quake3Cleaner::kOpenArena ? kNamelessNote : kUnnamedNote;
-            found_.push_back(NameFinding{Severity::kError, NameEffect::kReplaced,
-                                         EngineSet{engine_}, GlyphsOf(slot_of_, 0, text.size()),
-                                         {}, note});
+            found_.push_back(NameFinding{Severity::kError,
+                                         NameEffect::kReplaced,
+                                         EngineSet{engine_},
+                                         GlyphsOf(slot_of_, 0, text.size()),
+                                         {},
+                                         note});
             return;
         }
         std::array<std::uint32_t, 8> by_fate{};
@@ -487,10 +487,9 @@ void NameCheck::Add(NameFinding finding) {
 }
 
 int NameCheck::Count(Severity severity) const {
-    return static_cast<int>(std::count_if(findings_.begin(), findings_.end(),
-                                          [&](const NameFinding& f) {
-                                              return f.severity == severity;
-                                          }));
+    return static_cast<int>(
+        std::count_if(findings_.begin(), findings_.end(),
+                      [&](const NameFinding& f) { return f.severity == severity; }));
 }
 
 std::uint32_t NameCheck::Glyphs(Severity severity) const {
@@ -551,8 +550,8 @@ QString GlyphList(std::uint32_t glyphs) {
         }
         count += last - n + 1;
         parts << (last - n >= 2 ? QStringLiteral("%1-%2").arg(n).arg(last)
-                                : last > n ? QStringLiteral("%1, %2").arg(n).arg(last)
-                                           : QString::number(n));
+                  : last > n    ? QStringLiteral("%1, %2").arg(n).arg(last)
+                                : QString::number(n));
         n = last;
     }
     QString list = parts.join(QStringLiteral(", "));
@@ -576,8 +575,8 @@ QString Describe(const NameFinding& finding) {
     } else {
         subject = GlyphList(finding.glyphs);
     }
-    return JoinedEngines(finding.engines) + QStringLiteral(": ") + subject +
-           QStringLiteral(": ") + FromView(finding.note) + QLatin1Char('.');
+    return JoinedEngines(finding.engines) + QStringLiteral(": ") + subject + QStringLiteral(": ") +
+           FromView(finding.note) + QLatin1Char('.');
 }
 
 }  // namespace glyphwick

@@ -34,8 +34,8 @@ struct NameFinding {
     NameEffect effect = NameEffect::kDropped;
     EngineSet engines;
     std::uint32_t glyphs = 0;  // bit n set: glyph n (1 to 25) is concerned
-    std::string excerpt;      // the bytes concerned, where they are one byte or one sequence
-    std::string_view note;    // what the engines do, in plain words
+    std::string excerpt;       // the bytes concerned, where they are one byte or one sequence
+    std::string_view note;     // what the engines do, in plain words
 
     bool operator==(const NameFinding&) const = default;
 };

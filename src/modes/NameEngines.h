@@ -9,11 +9,11 @@ namespace glyphwick {
 // The game engines whose way of reading a player name the name check knows. A game mode
 // covers one or more of them (see NameRules.h).
 enum class Engine : std::uint8_t {
-    kQuake3Arena,  // id's Quake III Arena 1.32 and its game code
-    kIoquake3,     // ioquake3 with its own baseq3 game code
+    kQuake3Arena,      // id's Quake III Arena 1.32 and its game code
+    kIoquake3,         // ioquake3 with its own baseq3 game code
     kIoquake3Servers,  // what ioquake3 servers since late 2025 refuse, before any game code
-    kOpenArena,    // ioquake3 running OpenArena's game code
-    kNetQuake,     // WinQuake and the ports that keep its name handling (Quakespasm)
+    kOpenArena,        // ioquake3 running OpenArena's game code
+    kNetQuake,         // WinQuake and the ports that keep its name handling (Quakespasm)
     kDarkPlaces,
     kQuakeWorld,  // id's QuakeWorld client and server
     kMvdsv,       // the QuakeWorld server most servers run

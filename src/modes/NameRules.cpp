@@ -174,7 +174,8 @@ std::span<const NameRule> NameRules() {
 namespace {
 
 constexpr std::array<ModeEngines, kModeItems.size()> kModeEngines = {{
-    {ModeItem::kQuakeWorld, false,
+    {ModeItem::kQuakeWorld,
+     false,
      {E::kNetQuake, E::kDarkPlaces, E::kQuakeWorld, E::kMvdsv, E::kEzQuake}},
     {ModeItem::kQuakeWorldMod, true, {}},
     {ModeItem::kQuake2, false, {E::kQuake2, E::kYamagiQuake2}},

@@ -15,12 +15,12 @@ enum class Quake3Cleaner : std::uint8_t { kQuake3Arena132, kIoquake3, kOpenArena
 enum class CleanFate : std::uint8_t {
     kKept,
     kLeadingSpace,
-    kSpaceRun,        // a 4th space in a row
-    kBlackColour,     // the ^ and the colour byte of a black code
-    kTrailingCaret,   // a lone ^ at the very end
-    kColourRemoved,   // OpenArena: every colour code of a name without a non-black letter/digit
-    kNotAscii,        // OpenArena: in the same case, every byte outside 32-126
-    kCut,             // beyond the 35 bytes the name keeps
+    kSpaceRun,       // a 4th space in a row
+    kBlackColour,    // the ^ and the colour byte of a black code
+    kTrailingCaret,  // a lone ^ at the very end
+    kColourRemoved,  // OpenArena: every colour code of a name without a non-black letter/digit
+    kNotAscii,       // OpenArena: in the same case, every byte outside 32-126
+    kCut,            // beyond the 35 bytes the name keeps
 };
 
 struct CleanedName {

@@ -422,8 +422,7 @@ void MainWindow::RefreshNameCheck() {
     std::vector<NamePreview::Mark> marks;
     marks.reserve(check.Findings().size());
     for (const NameFinding& finding : check.Findings()) {
-        marks.push_back(
-            {finding.glyphs, finding.severity == Severity::kError, Describe(finding)});
+        marks.push_back({finding.glyphs, finding.severity == Severity::kError, Describe(finding)});
     }
     preview_->SetMarks(std::move(marks));
 }

@@ -75,7 +75,8 @@ bool NamePreview::event(QEvent* event) {
     auto* help = static_cast<QHelpEvent*>(event);
     int slot = 0;
     for (int n = NameEditor::kSlotCount; n >= 1 && slot == 0; --n) {
-        if (PreviewStrip::GlyphBoxRect(n).united(PreviewStrip::SelectorRect(n))
+        if (PreviewStrip::GlyphBoxRect(n)
+                .united(PreviewStrip::SelectorRect(n))
                 .contains(help->pos())) {
             slot = n;
         }

@@ -62,8 +62,8 @@ TEST(Quake3NameCleanerTest, EveryByteGetsItsFate) {
     std::vector<F> fates(name.size());
     CleanQuake3Name(C::kQuake3Arena132, name, fates);
     EXPECT_EQ(fates, (std::vector<F>{F::kBlackColour, F::kBlackColour, F::kLeadingSpace, F::kKept,
-                                     F::kKept, F::kKept, F::kKept, F::kKept, F::kKept,
-                                     F::kSpaceRun, F::kSpaceRun, F::kKept}));
+                                     F::kKept, F::kKept, F::kKept, F::kKept, F::kKept, F::kSpaceRun,
+                                     F::kSpaceRun, F::kKept}));
 
     const std::string long_name(40, 'x');
     fates.assign(long_name.size(), F::kKept);
@@ -75,7 +75,8 @@ TEST(Quake3NameCleanerTest, EveryByteGetsItsFate) {
     const std::string symbols = "^1*\xC8";
     fates.assign(symbols.size(), F::kKept);
     EXPECT_EQ(CleanQuake3Name(C::kOpenArena, symbols, fates).Name(), "*");
-    EXPECT_EQ(fates, (std::vector<F>{F::kColourRemoved, F::kColourRemoved, F::kKept, F::kNotAscii}));
+    EXPECT_EQ(fates,
+              (std::vector<F>{F::kColourRemoved, F::kColourRemoved, F::kKept, F::kNotAscii}));
 }
 
 }  // namespace

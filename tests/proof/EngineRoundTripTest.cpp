@@ -214,12 +214,15 @@ TEST_F(EngineRoundTripTest, TheEngineKeepsTheSavedNameByteForByte) {
         composer.Save(game_dir + "/glyphwick.cfg");
         ASSERT_TRUE(QFileInfo::exists(game_dir + "/glyphwick.cfg"));
 
-        const EngineOutcome run = RunEngine(
-            kEngine,
-            {"+set", "com_basegame", "baseoa", "+set", "fs_basepath", kBasePath, "+set",
-             "com_homepath", ".openarena", "+set", "dedicated", "1", "+set", "net_enabled", "0",
-             "+seta", "name", "x", "+exec", "glyphwick.cfg", "+writeconfig", "out.cfg", "+quit"},
-            home.path());
+        const EngineOutcome run = RunEngine(kEngine, {"+set",    "com_basegame",  "baseoa",
+                                                      "+set",    "fs_basepath",   kBasePath,
+                                                      "+set",    "com_homepath",  ".openarena",
+                                                      "+set",    "dedicated",     "1",
+                                                      "+set",    "net_enabled",   "0",
+                                                      "+seta",   "name",          "x",
+                                                      "+exec",   "glyphwick.cfg", "+writeconfig",
+                                                      "out.cfg", "+quit"},
+                                            home.path());
         ASSERT_TRUE(run.finished) << "engine did not finish";
 
         QFile written(game_dir + "/out.cfg");
@@ -250,29 +253,69 @@ struct GameCase {
 std::vector<GameCase> GameCases() {
     using X = NameEffect;
     return {
-        {"colours and letters", {{kRed, 'R'}, {kGreen, 'g'}, {kBlue, 'B'}, {kWhite, 'w'}}, {},
-         nullptr, {}, nullptr},
-        {"high and control bytes", Cells({0x80, 0x9A, 0xE9, 1, 0x7F, 'x'}), {}, nullptr, {},
+        {"colours and letters",
+         {{kRed, 'R'}, {kGreen, 'g'}, {kBlue, 'B'}, {kWhite, 'w'}},
+         {},
+         nullptr,
+         {},
+         nullptr},
+        {"high and control bytes",
+         Cells({0x80, 0x9A, 0xE9, 1, 0x7F, 'x'}),
+         {},
+         nullptr,
+         {},
          nullptr},
         {"slashes, dollar, tilde", Cells({'a', '/', '/', '$', 34}), {}, nullptr, {}, nullptr},
-        {"14 letters: cut at 35 bytes", Letters("abcdefghijklmn"), {X::kCut},
-         "^7a^7b^7c^7d^7e^7f^7g^7h^7i^7j^7k^7", {X::kCut}, "^7a^7b^7c^7d^7e^7f^7g^7h^7i^7j^7k^7"},
-        {"25 letters", Letters("abcdefghijklmnopqrstuvwxy"), {X::kCut},
-         "^7a^7b^7c^7d^7e^7f^7g^7h^7i^7j^7k^7", {X::kCut}, "^7a^7b^7c^7d^7e^7f^7g^7h^7i^7j^7k^7"},
-        {"a black glyph among others", {{kWhite, 'a'}, {kBlack, 'b'}, {kWhite, 'c'}},
-         {X::kBlackColour}, "^7ab^7c", {}, nullptr},
-        {"all black", {{kBlack, 'a'}, {kBlack, 'b'}}, {X::kBlackColour}, "ab",
-         {X::kColoursRemoved}, "ab"},
+        {"14 letters: cut at 35 bytes",
+         Letters("abcdefghijklmn"),
+         {X::kCut},
+         "^7a^7b^7c^7d^7e^7f^7g^7h^7i^7j^7k^7",
+         {X::kCut},
+         "^7a^7b^7c^7d^7e^7f^7g^7h^7i^7j^7k^7"},
+        {"25 letters",
+         Letters("abcdefghijklmnopqrstuvwxy"),
+         {X::kCut},
+         "^7a^7b^7c^7d^7e^7f^7g^7h^7i^7j^7k^7",
+         {X::kCut},
+         "^7a^7b^7c^7d^7e^7f^7g^7h^7i^7j^7k^7"},
+        {"a black glyph among others",
+         {{kWhite, 'a'}, {kBlack, 'b'}, {kWhite, 'c'}},
+         {X::kBlackColour},
+         "^7ab^7c",
+         {},
+         nullptr},
+        {"all black",
+         {{kBlack, 'a'}, {kBlack, 'b'}},
+         {X::kBlackColour},
+         "ab",
+         {X::kColoursRemoved},
+         "ab"},
         {"symbols only", {{kRed, 0xC8}, {-1, 0xC8}}, {}, nullptr, {X::kReplaced}, "Nameless#"},
         {"four space glyphs", Cells({'a', ' ', ' ', ' ', ' ', 'b'}), {}, nullptr, {}, nullptr},
         {"two three-space glyphs", Cells({'a', 9, 9, 'b'}), {}, nullptr, {}, nullptr},
-        {"a black space first", {{kBlack, ' '}, {kWhite, 'a'}}, {X::kBlackColour}, " ^7a", {},
+        {"a black space first",
+         {{kBlack, ' '}, {kWhite, 'a'}},
+         {X::kBlackColour},
+         " ^7a",
+         {},
          nullptr},
-        {"spaces only", Cells({' ', ' '}), {X::kReplaced}, "UnnamedPlayer", {X::kReplaced},
+        {"spaces only",
+         Cells({' ', ' '}),
+         {X::kReplaced},
+         "UnnamedPlayer",
+         {X::kReplaced},
          "Nameless#"},
-        {"a semicolon", Cells({'a', ';', 'b'}), {X::kRefused}, "UnnamedPlayer", {X::kRefused},
+        {"a semicolon",
+         Cells({'a', ';', 'b'}),
+         {X::kRefused},
+         "UnnamedPlayer",
+         {X::kRefused},
          "Nameless#"},
-        {"a backslash", Cells({'a', '\\', 'b'}), {X::kRefused}, "UnnamedPlayer", {X::kRefused},
+        {"a backslash",
+         Cells({'a', '\\', 'b'}),
+         {X::kRefused},
+         "UnnamedPlayer",
+         {X::kRefused},
          "Nameless#"},
         {"a caret glyph", Cells({'x', '^', 'y'}), {}, nullptr, {}, nullptr},
         {"a caret glyph last", Cells({'a', '^'}), {}, nullptr, {}, nullptr},
@@ -352,18 +395,23 @@ TEST_F(EngineRoundTripTest, TheQuake3GamesKeepWhatTheCheckSays) {
         QTemporaryDir home;
         const QString game_dir = home.filePath(".openarena/" + game.folder);
         ASSERT_TRUE(QDir().mkpath(game_dir));
-        QStringList args = {"+set", "com_basegame", "baseoa", "+set", "fs_basepath", kBasePath,
-                            "+set", "com_homepath", ".openarena", "+set", "dedicated", "1",
-                            "+set", "net_enabled", "0", "+set", "vm_game", "0", "+set",
-                            "sv_maxclients", "32"};
+        QStringList args = {"+set", "com_basegame",  "baseoa",     "+set", "fs_basepath", kBasePath,
+                            "+set", "com_homepath",  ".openarena", "+set", "dedicated",   "1",
+                            "+set", "net_enabled",   "0",          "+set", "vm_game",     "0",
+                            "+set", "sv_maxclients", "32"};
         if (!game.open_arena) {
             ASSERT_TRUE(QFile::copy(kIoquake3Game, game_dir + "/qagamex86_64.so"));
-            args << "+set" << "fs_game" << game.folder;
+            args << "+set"
+                 << "fs_game" << game.folder;
         }
         QFile config(game_dir + "/bots.cfg");
         ASSERT_TRUE(config.open(QIODevice::WriteOnly) && config.write(bots) == bots.size());
         config.close();
-        args << "+map" << "oa_dm1" << "+exec" << "bots.cfg" << "+quit";
+        args << "+map"
+             << "oa_dm1"
+             << "+exec"
+             << "bots.cfg"
+             << "+quit";
 
         const EngineOutcome run = RunEngine(kEngine, args, home.path());
         ASSERT_TRUE(run.finished) << "engine did not finish";
@@ -400,7 +448,9 @@ std::vector<DarkPlacesCase> DarkPlacesCases() {
     static const std::string backslash_rest = "ab" + kLineRest;
     return {
         {"brown glyphs, low bytes, a semicolon and a colour code",
-         Cells({0xC1, 1, 0, 0x80, 0xFF, ';', '^', '1', 'x'}), {}, nullptr},
+         Cells({0xC1, 1, 0, 0x80, 0xFF, ';', '^', '1', 'x'}),
+         {},
+         nullptr},
         {"20 letters", Letters("abcdefghijklmnopqrst"), {}, nullptr},
         {"two dollars", Letters("a$$b"), {X::kRewritten}, "a$b"},
         {"a setting's name after a dollar", Letters("a$skill"), {X::kRewritten}, "a1"},
