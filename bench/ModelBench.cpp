@@ -1,5 +1,6 @@
-// Model timings: one glyph placement with its composition, and one mode switch (bitmap load,
-// table fill and name reset). Each reports its time against the goal it must meet.
+// Model timings: one glyph placement with its composition, the name check of a full name, and
+// one mode switch (bitmap load, table fill and name reset). Each reports its time against the
+// goal it must meet.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -9,6 +10,7 @@
 
 #include "editor/NameEditor.h"
 #include "modes/GameModes.h"
+#include "modes/NameCheck.h"
 #include "support/FakeServices.h"
 #include "support/TestCharsets.h"
 
@@ -58,6 +60,35 @@ void BM_PlaceGlyph(benchmark::State& state) {
     ReportAgainstGoal(state, start, 200);
 }
 BENCHMARK(BM_PlaceGlyph);
+
+// The check runs after every click: a full 25-glyph name with something for most rules to find
+// (colours, black, a run of spaces, high and low bytes, "$$", "\\", '^'), in the Quake III
+// Arena mode (75 bytes, four engines) and the Quake mode (25 bytes, five engines).
+void BM_NameCheck(benchmark::State& state) {
+    Model model;
+    const bool quake3 = state.range(0) == 0;
+    model.modes->Choose(quake3 ? ModeItem::kQuake3Arena : ModeItem::kQuakeWorld);
+    const int cells[NameEditor::kSlotCount] = {'G',  'l', 'y',  ' ',  ' ', ' ', ' ', 0xC8, 1,
+                                               '$',  '$', '\\', '\\', '^', 'p', 'h', 'x',  'y',
+                                               0x85, 'z', ';',  'a',  'b', 'c', 'd'};
+    for (int i = 0; i < NameEditor::kSlotCount; ++i) {
+        if (quake3) {
+            model.modes->ChooseColor(i % 8);
+        }
+        model.editor.ClickCell(cells[i]);
+    }
+    if (NameCheck::Run(model.editor).Findings().size() < 3) {
+        std::fprintf(stderr, "model_bench: the name to check finds too little\n");
+        std::exit(1);
+    }
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        NameCheck check = NameCheck::Run(model.editor);
+        benchmark::DoNotOptimize(check);
+    }
+    ReportAgainstGoal(state, start, 2000);
+}
+BENCHMARK(BM_NameCheck)->ArgName("quakeworld")->Arg(0)->Arg(1);
 
 void BM_ModeSwitch(benchmark::State& state) {
     Model model;

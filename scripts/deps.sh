@@ -10,10 +10,10 @@ packages=(
   fonts-dejavu-core time
 )
 if [[ "${1:-}" == "--test" ]]; then
-  # clang for the fuzz targets; the ioquake3 engine and free game data for the round trip;
+  # clang for the fuzz targets; the engines and free game data for the round trips;
   # building and checking the Debian package, its desktop entry, metainfo and manual
   packages+=(clang clang-format libclang-rt-14-dev ioquake3-server openarena-server
-    dpkg-dev file desktop-file-utils appstream groff-base)
+    darkplaces-server dpkg-dev file desktop-file-utils appstream groff-base)
 fi
 
 missing=()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "editor/CharsetBitmap.h"
@@ -17,6 +18,9 @@ struct ModeValues {
     std::string color_code = "^7";
     std::string command_prefix;
     std::string command_suffix;
+    // The engines the name is written for, whose rules the name check applies: a bit per
+    // value of Engine (modes/NameEngines.h). None in a mode that writes for no known engine.
+    std::uint32_t name_engines = 0;
 
     bool operator==(const ModeValues&) const = default;
 };

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "modes/GlyphTables.h"
+#include "modes/NameRules.h"
 #include "platform/Environment.h"
 #include "platform/Services.h"
 
@@ -23,6 +24,7 @@ void GameModes::StartUp() {
     editor_.Mode().game_kind = GameKind::kQuake3Arena;
     editor_.SelectSlot(1);
     state_.mode_line = InfoOf(ModeItem::kQuake3Arena).mode_line;
+    editor_.Mode().name_engines = EnginesOf(ModeItem::kQuake3Arena).engines.Bits();
 }
 
 bool GameModes::Choose(ModeItem item) {
@@ -30,6 +32,10 @@ bool GameModes::Choose(ModeItem item) {
     const State before = state_;
     if (RunItem(item)) {
         state_.mode_line = InfoOf(item).mode_line;
+        const ModeEngines& engines = EnginesOf(item);
+        if (!engines.keeps_engines) {
+            editor_.Mode().name_engines = engines.engines.Bits();
+        }
         return true;
     }
     editor_.RestoreState(std::move(editor_before));

@@ -2,10 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <bit>
 #include <utility>
 #include <vector>
 
 #include "editor/NameEditor.h"
+#include "modes/NameCheck.h"
 #include "output/GameConfigFolders.h"
 #include "output/NameBitmap.h"
 #include "output/NameFileFormat.h"
@@ -90,6 +93,9 @@ OutputCommands::OutputCommands(const NameEditor& editor, Services& services,
     : editor_(editor), services_(services), settings_(std::move(settings)) {}
 
 void OutputCommands::SaveName() {
+    if (!ConfirmBrokenLine()) {
+        return;
+    }
     // No start name: the original's "*.gwk" would be taken for a name by Enter alone.
     FileDialogRequest request =
         SaveRequest(QStringLiteral("Save As..."), kSaveNameFilters, QString());
@@ -129,6 +135,45 @@ void OutputCommands::SaveName() {
     const QString text =
         is_new ? QStringLiteral("File Saved!\r") + ExecMessage(title) : ExecMessage(title);
     services_.ShowText(text);
+}
+
+bool OutputCommands::ConfirmBrokenLine() {
+    const NameCheck check = NameCheck::Run(editor_);
+    const std::vector<const NameFinding*> breaks = check.LineBreaks();
+    if (breaks.empty()) {
+        return true;
+    }
+    // One line per byte, with every glyph that holds it, whichever engines it concerns.
+    std::vector<std::pair<std::string, std::uint32_t>> bytes;
+    for (const NameFinding* finding : breaks) {
+        auto known = std::find_if(bytes.begin(), bytes.end(),
+                                  [&](const auto& b) { return b.first == finding->excerpt; });
+        if (known == bytes.end()) {
+            bytes.emplace_back(finding->excerpt, finding->glyphs);
+        } else {
+            known->second |= finding->glyphs;
+        }
+    }
+    std::sort(bytes.begin(), bytes.end(), [](const auto& a, const auto& b) {
+        return std::countr_zero(a.second) < std::countr_zero(b.second);
+    });
+    QString text = QStringLiteral("The name holds bytes that break the config line:");
+    for (const auto& [excerpt, glyphs] : bytes) {
+        text += QStringLiteral("\r- ") +
+                ByteName(excerpt.empty() ? 0 : static_cast<unsigned char>(excerpt[0])) +
+                QStringLiteral(" at ") + GlyphList(glyphs);
+    }
+    text += QStringLiteral(
+        "\rIn the game the name stops there, and the rest of the line may run as commands.\r"
+        "Save anyway?");
+    MessageRequest request;
+    request.text = text;
+    request.buttons = MessageButtons::kYesNo;
+    request.icon = MessageIcon::kWarning;
+    request.default_button = 1;
+    request.yes_caption = QStringLiteral("Save anyway");
+    request.no_caption = QStringLiteral("Cancel");
+    return services_.ShowMessage(request) == MessageAnswer::kYes;
 }
 
 void OutputCommands::SaveNameInGameSpy() {

@@ -23,7 +23,7 @@ class OutputCommands {
     OutputCommands(const NameEditor& editor, Services& services,
                    OutputSettings settings = OutputSettings::ForThisProgram());
 
-    void SaveName();  // File > Save Name
+    void SaveName();  // File > Save Name; asks first if the name breaks the line
     // File > Save Name in GameSpy. The key is made in the background; its message comes
     // when that ends, and another save meanwhile is refused.
     void SaveNameInGameSpy();
@@ -48,6 +48,9 @@ class OutputCommands {
 
   private:
     void ReportGameSpy(const RegistryResult& result);
+    // A name whose bytes would end the quoted name in a config line is saved only when the
+    // user says so; Cancel is the default.
+    bool ConfirmBrokenLine();
     void CopyToClipboard(const std::string& text);
     // Writes a work file into the first work folder that takes it; returns its path, or an
     // empty string after reporting the failure.

@@ -25,6 +25,10 @@ struct MessageRequest {
     MessageIcon icon = MessageIcon::kNone;
     // Index of the default button: 0 is the first (OK or Yes), 1 is No.
     int default_button = 0;
+    // Captions that replace "Yes" and "No" (the answers stay kYes and kNo); empty: the
+    // standard ones.
+    QString yes_caption;
+    QString no_caption;
 
     // What the box answers when the user just presses Enter.
     MessageAnswer DefaultAnswer() const {

@@ -31,6 +31,7 @@
 #include "editor/Twips.h"
 #include "modes/GameModes.h"
 #include "modes/ModeCatalog.h"
+#include "modes/NameCheck.h"
 #include "modes/NameTyping.h"
 #include "output/NameOpener.h"
 #include "output/OutputCommands.h"
@@ -39,6 +40,7 @@
 #include "window/CharacterMap.h"
 #include "window/ColorList.h"
 #include "window/MenuStrip.h"
+#include "window/NameCheckLine.h"
 #include "window/NamePreview.h"
 #include "window/OutputBox.h"
 #include "window/PixelView.h"
@@ -53,10 +55,15 @@ const QColor kBlack(0, 0, 0);
 const QColor kYellow(255, 255, 0);
 const QColor kDimmedYellow(110, 110, 60);
 
-// The layout's right and bottom edges (the menu strip's right, the mode line's bottom) and
+// The name check's line, under the mode line and spaced from it as the mode line is from the
+// Source frame; it adds its height to the window.
+constexpr int kNameCheckTopTwips = 6300 + 288 + 48;
+constexpr int kNameCheckHeightTwips = 288;
+
+// The layout's right and bottom edges (the menu strip's right, the name check's bottom) and
 // the margin kept beyond them, in twips.
 constexpr int kLayoutRightTwips = 120 + 6372;
-constexpr int kLayoutBottomTwips = 6300 + 288;
+constexpr int kLayoutBottomTwips = kNameCheckTopTwips + kNameCheckHeightTwips;
 constexpr int kMarginTwips = 120;
 
 // The original's 8-point sans serif is 11 pixels high; smaller only where a caption would
@@ -173,6 +180,8 @@ void MainWindow::BuildControls() {
 
     mode_line_box_ = MakeOutputBox(this, QStringLiteral("Text4"), TwipRect(120, 6300, 6372, 288));
     mode_line_box_->SetBytes("Mode:");
+    name_check_ = Place(new NameCheckLine(this), QStringLiteral("NameCheck"),
+                        TwipRect(120, kNameCheckTopTwips, 6372, kNameCheckHeightTwips));
 
     // Names for screen readers; the painted controls have no text of their own.
     strip_->setAccessibleName(QStringLiteral("Menu strip"));
@@ -192,6 +201,7 @@ void MainWindow::BuildControls() {
     setTabOrder(copy_raw_button_, command_line_box_);
     setTabOrder(command_line_box_, copy_command_button_);
     setTabOrder(copy_command_button_, mode_line_box_);
+    setTabOrder(mode_line_box_, name_check_);
 }
 
 void MainWindow::BuildToolBar() {
@@ -341,6 +351,7 @@ void MainWindow::ConnectOutput() {
     run_on(item("OpenGWKINNotepad"), &QAction::triggered, [&out] { out.OpenNameInNotepad(); });
     run_on(copy_raw_button_, &QPushButton::clicked, [&out] { out.CopyRawSource(); });
     run_on(copy_command_button_, &QPushButton::clicked, [&out] { out.CopyCommandLine(); });
+    connect(name_check_, &NameCheckLine::DetailsRequested, this, &MainWindow::ShowNameCheck);
 }
 
 void MainWindow::ConnectKeys() {
@@ -456,7 +467,31 @@ void MainWindow::Refresh() {
     const QImage& surface = editor_.Mode().charset.Surface();
     map_->SetCharset(surface);
     map_source_->SetImage(surface);
+    RefreshNameCheck();
     preview_->update();
+}
+
+void MainWindow::RefreshNameCheck() {
+    const NameCheck check = NameCheck::Run(editor_);
+    name_check_->Show(check);
+    std::vector<NamePreview::Mark> marks;
+    marks.reserve(check.Findings().size());
+    for (const NameFinding& finding : check.Findings()) {
+        marks.push_back({finding.glyphs, finding.severity == Severity::kError, Describe(finding)});
+    }
+    preview_->SetMarks(std::move(marks));
+}
+
+void MainWindow::ShowNameCheck() {
+    if (name_check_->Details().isEmpty()) {
+        return;
+    }
+    MessageRequest request;
+    request.title = QStringLiteral("Name check");
+    request.text = name_check_->Details();
+    request.text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    request.icon = name_check_->HasErrors() ? MessageIcon::kWarning : MessageIcon::kInformation;
+    services_.ShowMessage(request);
 }
 
 void MainWindow::HoverCell(int n) {
@@ -497,7 +532,7 @@ void MainWindow::AskExit() {
 }
 
 QImage MainWindow::PreviewImage() const {
-    return PreviewStrip::Render(editor_, preview_->SelectorColour());
+    return preview_->Strip();
 }
 
 QColor MainWindow::ButtonFaceColour() const {

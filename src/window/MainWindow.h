@@ -21,6 +21,7 @@ class CharacterMap;
 class ColorList;
 class GameModes;
 class MenuStrip;
+class NameCheckLine;
 class NameEditor;
 class NameHistory;
 class NameOpener;
@@ -55,6 +56,8 @@ class MainWindow : public QWidget {
     // Pops up the menu of menu-strip item k (0 File, 1 Game, 2 Help, 3 Notepad).
     void PopUpMenu(int item, QPoint global_position);
     void AskExit();
+    // Shows every finding of the name check in a message box.
+    void ShowNameCheck();
 
     // The preview strip exactly as the preview shows it, one pixel per logical pixel.
     QImage PreviewImage() const;
@@ -91,6 +94,7 @@ class MainWindow : public QWidget {
     void ConnectMenus();
     void ConnectOutput();
     void ConnectKeys();
+    void RefreshNameCheck();
     void FitFont();
     bool CaptionsFit(const QFont& font) const;
     void CentreOnScreen();
@@ -141,6 +145,7 @@ class MainWindow : public QWidget {
     std::unique_ptr<NameTyping> typing_;
     std::unique_ptr<NameHistory> history_;
     std::unique_ptr<NameOpener> opener_;
+    NameCheckLine* name_check_ = nullptr;
     bool shown_before_ = false;
 };
 

@@ -1,9 +1,12 @@
 #include "window/NamePreview.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
+#include <utility>
 
 #include "editor/NameEditor.h"
 #include "editor/PreviewStrip.h"
@@ -25,11 +28,72 @@ int NamePreview::SlotAt(QPoint point) const {
     return PreviewStrip::SelectorAt(point, editor_.MarkerLeftTwips());
 }
 
+void NamePreview::SetMarks(std::vector<Mark> marks) {
+    if (marks.size() == marks_.size() &&
+        std::equal(marks.begin(), marks.end(), marks_.begin(), [](const Mark& a, const Mark& b) {
+            return a.glyphs == b.glyphs && a.error == b.error && a.text == b.text;
+        })) {
+        return;
+    }
+    marks_ = std::move(marks);
+    update();
+}
+
+QImage NamePreview::Strip() const {
+    QImage strip = PreviewStrip::Render(editor_, SelectorColour());
+    QPainter painter(&strip);
+    // A bar along the foot of the slot's selector, below the rows the bitmap export copies;
+    // errors over warnings.
+    for (const bool errors : {false, true}) {
+        for (const Mark& mark : marks_) {
+            if (mark.error != errors) {
+                continue;
+            }
+            for (int slot = 1; slot <= NameEditor::kSlotCount; ++slot) {
+                if ((mark.glyphs >> slot & 1) != 0) {
+                    const QRect selector = PreviewStrip::SelectorRect(slot);
+                    painter.fillRect(QRect(selector.left() + 2, selector.bottom() - 2, 13, 3),
+                                     errors ? QColor(220, 0, 0) : QColor(255, 140, 0));
+                }
+            }
+        }
+    }
+    return strip;
+}
+
 void NamePreview::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QPoint(0, 0), PreviewStrip::Render(editor_, SelectorColour()));
+    painter.drawImage(QPoint(0, 0), Strip());
+}
+
+bool NamePreview::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QWidget::event(event);
+    }
+    auto* help = static_cast<QHelpEvent*>(event);
+    int slot = 0;
+    for (int n = NameEditor::kSlotCount; n >= 1 && slot == 0; --n) {
+        if (PreviewStrip::GlyphBoxRect(n)
+                .united(PreviewStrip::SelectorRect(n))
+                .contains(help->pos())) {
+            slot = n;
+        }
+    }
+    QStringList texts;
+    for (const Mark& mark : marks_) {
+        if (slot > 0 && (mark.glyphs >> slot & 1) != 0) {
+            texts << mark.text;
+        }
+    }
+    if (texts.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), texts.join(QLatin1Char('\n')), this);
+    }
+    return true;
 }
 
 void NamePreview::mouseMoveEvent(QMouseEvent* event) {

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
+#include <QString>
 #include <QWidget>
+#include <cstdint>
+#include <vector>
 
 namespace glyphwick {
 
@@ -19,10 +23,22 @@ class NamePreview : public QWidget {
     // The system window colour of the selectors.
     QColor SelectorColour() const;
 
+    // What the name check found about some glyphs: a red (error) or orange mark under them,
+    // and the text in their tooltip.
+    struct Mark {
+        std::uint32_t glyphs = 0;  // bit n: glyph n
+        bool error = false;
+        QString text;
+    };
+    void SetMarks(std::vector<Mark> marks);
+    // The preview strip as shown, marks included.
+    QImage Strip() const;
+
   signals:
     void SlotClicked(int slot);
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -34,6 +50,7 @@ class NamePreview : public QWidget {
 
     const NameEditor& editor_;
     int pressed_slot_ = 0;
+    std::vector<Mark> marks_;
 };
 
 }  // namespace glyphwick

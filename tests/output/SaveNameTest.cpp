@@ -271,5 +271,58 @@ TEST_F(SaveNameTest, AConfigOverTheSizeLimitIsRefusedUnreadAndUnchanged) {
     EXPECT_FALSE(QFileInfo::exists(w.FirstWorkDir() + "/config.dat"));
 }
 
+TEST_F(SaveNameTest, ANameThatBreaksTheConfigLineIsSavedOnlyWhenTheUserSaysSo) {
+    w.Enter(ModeItem::kQuake2);
+    w.Place({65, 34, 9, 66, 162});  // 'A', '"', line feed, 'B', '"'
+    const QString path = w.PathOf(QStringLiteral("broken.cfg"));
+    w.services.QueueFile(path);
+
+    // The default answer, as a plain Enter gives it: Cancel. No dialog, no file.
+    w.commands->SaveName();
+    ASSERT_EQ(w.services.messages.size(), 1U);
+    const MessageRequest question = w.services.messages[0];
+    EXPECT_EQ(question.text,
+              "The name holds bytes that break the config line:\r"
+              "- the double quote at glyphs 2 and 5\r"
+              "- the line feed at glyph 3\r"
+              "In the game the name stops there, and the rest of the line may run as "
+              "commands.\rSave anyway?");
+    EXPECT_EQ(question.buttons, MessageButtons::kYesNo);
+    EXPECT_EQ(question.yes_caption, "Save anyway");
+    EXPECT_EQ(question.no_caption, "Cancel");
+    EXPECT_EQ(question.DefaultAnswer(), MessageAnswer::kNo);
+    EXPECT_TRUE(w.services.file_requests.empty());
+    EXPECT_FALSE(QFileInfo::exists(path));
+
+    // Save anyway: the bytes Save Name has always written.
+    w.services.QueueAnswer(MessageAnswer::kYes);
+    w.commands->SaveName();
+    EXPECT_EQ(ReadBytes(path), Bytes("\r\nname \"A\"\nB\"\"" + kQuakeMarks + "\r\n"));
+    EXPECT_EQ(w.services.MessageTexts().back(), NewFileText(QStringLiteral("broken.cfg")));
+
+    // The other outputs write what they write, without asking.
+    const std::size_t shown = w.services.messages.size();
+    w.commands->SaveNameInGameSpy();
+    w.commands->CopyRawSource();
+    ASSERT_EQ(w.services.messages.size(), shown + 1);
+    EXPECT_EQ(w.services.messages.back().text, QStringLiteral("Name saved to GameSpy\u00AE!"));
+    ASSERT_EQ(w.services.clipboard.size(), 1U);
+    EXPECT_EQ(w.services.clipboard[0], QStringLiteral("A\"\nB\""));
+}
+
+TEST_F(SaveNameTest, NamesThatKeepTheLineWholeAreSavedWithoutAQuestion) {
+    // The Quake III table has no double quote or line break; a generic name has no quotes.
+    w.Place({34, 9, 10, 13});
+    SaveTo(w.PathOf(QStringLiteral("q3.cfg")));
+    w.Enter(ModeItem::kIcq);
+    w.Place({33, 9, 12});
+    SaveTo(w.PathOf(QStringLiteral("icq.gwk")));
+    EXPECT_EQ(w.services.file_requests.size(), 2U);
+    for (const MessageRequest& m : w.services.messages) {
+        EXPECT_EQ(m.buttons, MessageButtons::kOk) << m.text.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(w.PathOf(QStringLiteral("icq.gwk"))));
+}
+
 }  // namespace
 }  // namespace glyphwick

@@ -70,7 +70,8 @@ TEST_F(HoverTest, TheBackgroundAndTheTwoFramesClearTheHoverButOtherRegionsDoNot)
     const Case cases[] = {
         {"Form1", {3, 200}, true},      // the window's left margin
         {"Form1", {437, 200}, true},    // its right margin
-        {"Form1", {200, 443}, true},    // below the mode line
+        {"Form1", {200, 440}, true},    // between the mode line and the name check
+        {"Form1", {200, 466}, true},    // below the name check
         {"Picture7", {300, 12}, true},  // the strip right of its items
         {"Picture7", {212, 12}, true},  // between Notepad and Help
         {"Frame2", {3, 100}, true},     // the Character Map frame's border band
@@ -87,6 +88,7 @@ TEST_F(HoverTest, TheBackgroundAndTheTwoFramesClearTheHoverButOtherRegionsDoNot)
         {"Frame7", {3, 20}, false},     // the Source frame
         {"Text2", {50, 8}, false},
         {"Text4", {100, 8}, false},  // the mode line
+        {"NameCheck", {100, 8}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.control << " " << c.point.x() << "," << c.point.y());

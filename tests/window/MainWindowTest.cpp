@@ -24,8 +24,9 @@ const std::string kSuffix = "\" //GWK G2 v4.26";
 TEST_F(MainWindowTest, IsOneFixedWindowSizedToTheLayoutAndCentred) {
     EXPECT_EQ(window_->objectName(), "Form1");
     EXPECT_EQ(window_->windowTitle(), "Glyphwick G2 v4.26");
-    // The layout's right edge (6492 twips) and bottom edge (6588) plus a 120-twip margin.
-    EXPECT_EQ(window_->size(), QSize(441, 447));
+    // The layout's right edge (6492 twips) and bottom edge (6588, and the name check's line of
+    // 288 twips 48 below it: 6924) plus a 120-twip margin.
+    EXPECT_EQ(window_->size(), QSize(441, 470));
     EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
     EXPECT_FALSE(window_->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -50,6 +51,7 @@ TEST_F(MainWindowTest, ControlsSitWhereTheTwipTablesPutThem) {
         {"Frame1", "Form1", 120, 4680, 6372, 732},
         {"Frame7", "Form1", 120, 5424, 6372, 828},
         {"Text4", "Form1", 120, 6300, 6372, 288},
+        {"NameCheck", "Form1", 120, 6636, 6372, 288},
         {"CharMapBG", "Frame2", 120, 240, 3900, 3900},
         {"CharMapSRC", "Frame2", 120, 240, 3900, 3900},
         {"Picture1", "Frame3", 120, 240, 1932, 3852},

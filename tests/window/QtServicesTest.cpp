@@ -132,7 +132,9 @@ TEST_F(QtServicesTest, MessageBoxesShowTheTitleTextButtonsAndDefaultAsked) {
           {},
           MessageButtons::kOk,
           MessageIcon::kNone,
-          0},
+          0,
+          {},
+          {}},
          "Glyphwick G2",
          "File Saved!\nTo use this file",
          QMessageBox::NoIcon,
@@ -140,8 +142,13 @@ TEST_F(QtServicesTest, MessageBoxesShowTheTitleTextButtonsAndDefaultAsked) {
          QMessageBox::Ok,
          Qt::Key_Return,
          MessageAnswer::kOk},
-        {{QStringLiteral("Are you sure you want to exit?"), QStringLiteral("Exit?"),
-          MessageButtons::kYesNo, MessageIcon::kQuestion, 1},
+        {{QStringLiteral("Are you sure you want to exit?"),
+          QStringLiteral("Exit?"),
+          MessageButtons::kYesNo,
+          MessageIcon::kQuestion,
+          1,
+          {},
+          {}},
          "Exit?",
          "Are you sure you want to exit?",
          QMessageBox::Question,
@@ -149,8 +156,13 @@ TEST_F(QtServicesTest, MessageBoxesShowTheTitleTextButtonsAndDefaultAsked) {
          QMessageBox::No,
          Qt::Key_Return,
          MessageAnswer::kNo},
-        {{QStringLiteral("Replace?"), QStringLiteral("Q"), MessageButtons::kYesNo,
-          MessageIcon::kWarning, 0},
+        {{QStringLiteral("Replace?"),
+          QStringLiteral("Q"),
+          MessageButtons::kYesNo,
+          MessageIcon::kWarning,
+          0,
+          {},
+          {}},
          "Q",
          "Replace?",
          QMessageBox::Warning,
@@ -158,8 +170,13 @@ TEST_F(QtServicesTest, MessageBoxesShowTheTitleTextButtonsAndDefaultAsked) {
          QMessageBox::Yes,
          Qt::Key_Return,
          MessageAnswer::kYes},
-        {{QStringLiteral("Replace?"), QStringLiteral("Q"), MessageButtons::kYesNo,
-          MessageIcon::kCritical, 0},
+        {{QStringLiteral("Replace?"),
+          QStringLiteral("Q"),
+          MessageButtons::kYesNo,
+          MessageIcon::kCritical,
+          0,
+          {},
+          {}},
          "Q",
          "Replace?",
          QMessageBox::Critical,
@@ -186,6 +203,46 @@ TEST_F(QtServicesTest, MessageBoxesShowTheTitleTextButtonsAndDefaultAsked) {
         });
         user.Start();
         EXPECT_EQ(services_.ShowMessage(c.request), c.answer);
+        EXPECT_TRUE(user.Finished());
+    }
+}
+
+TEST_F(QtServicesTest, AQuestionCanNameItsButtons) {
+    MessageRequest request;
+    request.text = QStringLiteral("Save anyway?");
+    request.buttons = MessageButtons::kYesNo;
+    request.icon = MessageIcon::kWarning;
+    request.default_button = 1;
+    request.yes_caption = QStringLiteral("Save anyway");
+    request.no_caption = QStringLiteral("Cancel");
+    // Enter takes the default, Escape the second button, a click the first.
+    const std::pair<int, MessageAnswer> cases[] = {
+        {Qt::Key_Return, MessageAnswer::kNo},
+        {Qt::Key_Escape, MessageAnswer::kNo},
+        {0, MessageAnswer::kYes},
+    };
+    for (const auto& [key, answer] : cases) {
+        SCOPED_TRACE(key);
+        ModalScript user;
+        user.Then<QMessageBox>([&, key = key](QMessageBox* box) {
+            ASSERT_EQ(box->buttons().size(), 2);
+            QAbstractButton* save = nullptr;
+            QAbstractButton* cancel = nullptr;
+            for (QAbstractButton* button : box->buttons()) {
+                (button->text() == "Save anyway" ? save : cancel) = button;
+            }
+            ASSERT_NE(save, nullptr);
+            ASSERT_NE(cancel, nullptr);
+            EXPECT_EQ(cancel->text(), "Cancel");
+            EXPECT_EQ(box->defaultButton(), cancel);
+            if (key == 0) {
+                save->click();
+            } else {
+                QTest::keyClick(box, static_cast<Qt::Key>(key));
+            }
+        });
+        user.Start();
+        EXPECT_EQ(services_.ShowMessage(request), answer);
         EXPECT_TRUE(user.Finished());
     }
 }

@@ -66,8 +66,11 @@ MessageAnswer QtServices::ShowMessage(const MessageRequest& request) {
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
     } else {
-        yes = box.addButton(QMessageBox::Yes);
-        no = box.addButton(QMessageBox::No);
+        yes = request.yes_caption.isEmpty()
+                  ? box.addButton(QMessageBox::Yes)
+                  : box.addButton(request.yes_caption, QMessageBox::YesRole);
+        no = request.no_caption.isEmpty() ? box.addButton(QMessageBox::No)
+                                          : box.addButton(request.no_caption, QMessageBox::NoRole);
         box.setDefaultButton(request.default_button == 1 ? no : yes);
         box.setEscapeButton(no);
     }
