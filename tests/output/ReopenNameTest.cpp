@@ -10,6 +10,7 @@
 #include "OutputWorld.h"
 #include "modes/GlyphLookup.h"
 #include "modes/GlyphTables.h"
+#include "modes/NameCheck.h"
 #include "modes/NameTyping.h"
 #include "output/NameOpener.h"
 #include "support/TestCharsets.h"
@@ -145,6 +146,11 @@ class ReopenNameTest : public ::testing::Test {
     QString Save(ReopenWorld& world, const QString& name) {
         const QString path = w.PathOf(name);
         QFile::remove(path);
+        // Names holding a quote or a line break are saved anyway, byte for byte, as the user
+        // may choose.
+        if (!NameCheck::Run(world.editor).LineBreaks().empty()) {
+            world.services.QueueAnswer(MessageAnswer::kYes);
+        }
         world.services.QueueFile(path);
         world.commands->SaveName();
         return path;
@@ -237,7 +243,10 @@ TEST_F(ReopenNameTest, ASavedNameReopensByteForByteInEveryMode) {
             EXPECT_EQ(other.editor.CommandLine(), source.editor.CommandLine());
         }
         EXPECT_EQ(held, wanted);
-        EXPECT_EQ(source.services.messages.size(), names.size()) << "one per save";
+        const auto saved =
+            std::count_if(source.services.messages.begin(), source.services.messages.end(),
+                          [](const MessageRequest& m) { return m.buttons == MessageButtons::kOk; });
+        EXPECT_EQ(static_cast<std::size_t>(saved), names.size()) << "one per save";
         EXPECT_TRUE(other.services.messages.empty());
     }
 }
