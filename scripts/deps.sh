@@ -4,14 +4,15 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config git
+  cmake ninja-build g++ pkg-config git libzip-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
 )
 if [[ "${1:-}" == "--test" ]]; then
-  # clang for the fuzz targets; the ioquake3 engine and free game data for the round trip
-  packages+=(clang clang-format libclang-rt-14-dev ioquake3-server openarena-server)
+  # clang for the fuzz targets; the ioquake3 engine and free game data for the round trip and
+  # the game-font tests (OpenArena's gfx/2d/bigchars.tga)
+  packages+=(clang clang-format libclang-rt-14-dev ioquake3-server openarena-server openarena-088-data)
 fi
 
 missing=()
