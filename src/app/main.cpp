@@ -111,8 +111,12 @@ Options ParseArguments(const QStringList& arguments) {
     Options options;
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
+        QString text = parser.errorText();
+        if (text.endsWith(QLatin1Char('.'))) {
+            text.chop(1);
+        }
         options.error = unknown.isEmpty()
-                            ? parser.errorText()
+                            ? text
                             : QStringLiteral("unknown option '%1'")
                                   .arg((unknown.constFirst().size() == 1 ? QStringLiteral("-")
                                                                          : QStringLiteral("--")) +

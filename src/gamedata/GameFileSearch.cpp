@@ -53,7 +53,7 @@ QStringList PakFiles(const QDir& folder) {
 
 }  // namespace
 
-QString ShownPath(const QString& path) {
+QString PathInMessage(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
@@ -161,15 +161,15 @@ GameFileSearch::Found GameFileSearch::Read(std::string_view name, qint64 max_byt
                 continue;
             }
             if (file.outcome == RegularFileRead::Outcome::kFailed) {
-                return {Outcome::kFailed, {}, ShownPath(path), file.error};
+                return {Outcome::kFailed, {}, PathInMessage(path), file.error};
             }
-            return {Outcome::kFound, std::move(file.bytes), ShownPath(path), {}};
+            return {Outcome::kFound, std::move(file.bytes), PathInMessage(path), {}};
         }
         place->Open();
         if (!place->open_error.isEmpty()) {
-            return {Outcome::kFailed, {}, ShownPath(place->path), place->open_error};
+            return {Outcome::kFailed, {}, PathInMessage(place->path), place->open_error};
         }
-        const QString where = Latin1(name) + QStringLiteral(" in ") + ShownPath(place->path);
+        const QString where = Latin1(name) + QStringLiteral(" in ") + PathInMessage(place->path);
         DataResult<QByteArray> bytes = DataResult<QByteArray>::Failure({});
         if (place->pak) {
             const PakArchive::Entry* entry = place->pak->Find(name);
@@ -184,7 +184,7 @@ GameFileSearch::Found GameFileSearch::Read(std::string_view name, qint64 max_byt
             bytes = place->pk3->Read(name, max_bytes);
         }
         if (!bytes.Ok()) {
-            return {Outcome::kFailed, {}, ShownPath(place->path), bytes.Error()};
+            return {Outcome::kFailed, {}, PathInMessage(place->path), bytes.Error()};
         }
         return {Outcome::kFound, bytes.Take(), where, {}};
     }

@@ -56,6 +56,6 @@ class GameFileSearch {
 };
 
 // How a place is shown in a message: its path with the system's separators.
-QString ShownPath(const QString& path);
+QString PathInMessage(const QString& path);
 
 }  // namespace glyphwick

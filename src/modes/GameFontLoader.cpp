@@ -228,7 +228,7 @@ QStringList GameFontLoader::SearchFolders(GameFamily family, const QString& fold
 GameFontLoad GameFontLoader::Load(GameFamily family, const QString& location) {
     const QFileInfo info(location);
     if (!info.exists()) {
-        return Failed(ShownPath(location), QStringLiteral("there is no such file or folder"));
+        return Failed(PathInMessage(location), QStringLiteral("there is no such file or folder"));
     }
     const GameFileSearch::Order order = family == GameFamily::kQuake3Arena
                                             ? GameFileSearch::Order::kQuake3

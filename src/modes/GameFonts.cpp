@@ -46,7 +46,7 @@ GameFontLoad GameFonts::Find(GameFamily family) const {
         GameFontLoad load = GameFontLoader::Load(family, run_location);
         if (load.outcome == GameFontLoad::Outcome::kNotFound) {
             load.outcome = GameFontLoad::Outcome::kFailed;
-            load.source = ShownPath(run_location);
+            load.source = PathInMessage(run_location);
             load.error = QStringLiteral("it holds no %1").arg(GameFontLoader::FontFile(family));
         }
         return load;

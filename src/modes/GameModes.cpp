@@ -277,7 +277,8 @@ bool GameModes::ChooseGameFolder() {
         services_.ShowText(
             QStringLiteral("ERROR - There is no %1 font in \"%2\": %3 is in none of its "
                            "folders (%4) or archives.")
-                .arg(FamilyName(family), ShownPath(choice->path), GameFontLoader::FontFile(family),
+                .arg(FamilyName(family), PathInMessage(choice->path),
+                     GameFontLoader::FontFile(family),
                      GameFontLoader::BaseFolders(family).join(QStringLiteral(", "))));
         return false;
     }

@@ -250,7 +250,7 @@ TEST(GameFileSearchTest, FindsFilesInTheOrderOfTheEngines) {
     EXPECT_EQ(quake.Read("c", 100).outcome, GameFileSearch::Found::Outcome::kMissing);
     EXPECT_EQ(quake.Read("d", 100).bytes, "mod");
     const GameFileSearch::Found found = quake.Read("a", 100);
-    EXPECT_EQ(found.where, "a in " + ShownPath(base + "/PAK1.PAK"));
+    EXPECT_EQ(found.where, "a in " + PathInMessage(base + "/PAK1.PAK"));
 
     // Quake III: loose files over every pk3, the pk3 that sorts last (ignoring case) first.
     const QString q3 = dir.filePath("q3");
@@ -279,7 +279,7 @@ TEST(GameFileSearchTest, ABrokenArchiveOnTheWayIsAFailureNamingIt) {
     GameFileSearch search = GameFileSearch::InFolders({dir.path()}, GameFileSearch::Order::kQuake3);
     GameFileSearch::Found found = search.Read("x", 100);
     EXPECT_EQ(found.outcome, GameFileSearch::Found::Outcome::kFailed);
-    EXPECT_EQ(found.where, ShownPath(dir.filePath("pak1.pk3")));
+    EXPECT_EQ(found.where, PathInMessage(dir.filePath("pak1.pk3")));
     EXPECT_NE(found.error.indexOf("not a zip archive"), -1) << found.error.toStdString();
     // A loose file over the limit is refused unread.
     found = search.Read("big", 100);

@@ -16,6 +16,7 @@
 #include "platform/AppSettings.h"
 #include "support/GameDataFiles.h"
 #include "support/TestCharsets.h"
+#include "window/CharacterMap.h"
 #include "window/PopupMenus.h"
 
 namespace glyphwick::testing {
@@ -140,17 +141,17 @@ TEST_F(GameFontWindowTest, TheMapShowsOpenArenasTexelsTimesTheEngineColour) {
 
     ClickColour(1);  // Red, ^1
     EXPECT_TRUE(MapShows(Map(), {}, texels, qRgb(255, 0, 0)));
-    ClickColour(7);  // Cyan, ^5
-    EXPECT_TRUE(MapShows(Map(), {}, texels, qRgb(0, 255, 255)));
+    ClickColour(3);  // Magenta, ^6
+    EXPECT_TRUE(MapShows(Map(), {}, texels, qRgb(255, 0, 255)));
 
     // What a click places and the glyph view shows come from the same pixels.
     ClickCell(65);
-    EXPECT_EQ(editor_.Slot(1).text, "^5A");
+    EXPECT_EQ(editor_.Slot(1).text, "^6A");
     EXPECT_EQ(editor_.Slot(1).glyph, editor_.Mode().charset.Glyph(CharsetBitmap::CellOrigin(65)));
     MoveTo(QStringLiteral("CharMapBG"), CharacterMap::CellRect(66).center());
     const QImage view = Find(QStringLiteral("RegViewChar"))->grab().toImage();
     EXPECT_EQ(view.pixel(5, 8) | 0xFF000000u,
-              Drawn(texels.pixel(CharsetBitmap::CellOrigin(66) + QPoint(5, 8)), qRgb(0, 255, 255)));
+              Drawn(texels.pixel(CharsetBitmap::CellOrigin(66) + QPoint(5, 8)), qRgb(255, 0, 255)));
 }
 
 TEST_F(GameFontWindowTest, TheGameMenuSwitchesBetweenTheGamesFontAndTheBuiltInArt) {
@@ -212,6 +213,7 @@ class CommandLineTest : public WindowFixture {
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
                            home_.filePath(QStringLiteral(".config")));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(GLYPHWICK_PROGRAM), arguments);
         Run run;
@@ -232,6 +234,7 @@ class CommandLineTest : public WindowFixture {
     }
 
     QTemporaryDir home_;
+    QTemporaryDir runtime_;
 };
 
 TEST_F(CommandLineTest, AScreenshotShowsTheModeAndTheGameFontAsked) {
