@@ -44,7 +44,8 @@ std::unique_ptr<QIODevice> Device(const QByteArray& bytes) {
     return buffer;
 }
 
-void Pak(const QByteArray& bytes) {
+// Only the reader of this build is called.
+[[maybe_unused]] void Pak(const QByteArray& bytes) {
     DataResult<glyphwick::PakArchive> pak = glyphwick::PakArchive::Open(Device(bytes));
     if (Refused(pak)) {
         return;
@@ -59,7 +60,7 @@ void Pak(const QByteArray& bytes) {
     }
 }
 
-void Pk3(const QByteArray& bytes) {
+[[maybe_unused]] void Pk3(const QByteArray& bytes) {
     DataResult<glyphwick::Pk3Archive> pk3 = glyphwick::Pk3Archive::Open(Device(bytes));
     if (Refused(pk3)) {
         return;
@@ -74,7 +75,7 @@ void Pk3(const QByteArray& bytes) {
     }
 }
 
-void Wad2(const QByteArray& bytes) {
+[[maybe_unused]] void Wad2(const QByteArray& bytes) {
     DataResult<glyphwick::Wad2File> wad = glyphwick::Wad2File::Parse(bytes);
     if (Refused(wad)) {
         return;
@@ -99,7 +100,7 @@ void Wad2(const QByteArray& bytes) {
     }
 }
 
-void Pcx(const QByteArray& bytes) {
+[[maybe_unused]] void Pcx(const QByteArray& bytes) {
     DataResult<glyphwick::PcxImage> pcx = glyphwick::PcxImage::Parse(bytes, 256);
     if (Refused(pcx)) {
         return;
@@ -111,7 +112,7 @@ void Pcx(const QByteArray& bytes) {
     Check(font.Charset(7).Surface().size() == QSize(256, 256));
 }
 
-void Tga(const QByteArray& bytes) {
+[[maybe_unused]] void Tga(const QByteArray& bytes) {
     DataResult<glyphwick::TgaImage> tga = glyphwick::TgaImage::Parse(bytes, 256);
     if (Refused(tga)) {
         return;
