@@ -13,7 +13,8 @@ export QT_QPA_PLATFORM=offscreen
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-echo "== Model: PlaceGlyph + composition (goal 200 ns), mode switch (goal 3 ms)"
+echo "== Model: PlaceGlyph + composition (goal 200 ns), mode switch (goal 3 ms),"
+echo "   Quake III Arena mode with OpenArena's own font and a colour click on it (goal 10 ms)"
 "$bin/model_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 echo "== Click on a cell until the preview has painted (goal: median 1 ms)"
