@@ -55,6 +55,8 @@ std::optional<FileChoice> ChooseFolderOrFile(QWidget* parent, const FileDialogRe
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, false);
+    // The systems' own folder pickers show no files; Qt's shows the archives too.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     QStringList name_filters;
     for (const FileFilter& filter : request.filters) {
         name_filters << QtServices::NameFilter(filter);
