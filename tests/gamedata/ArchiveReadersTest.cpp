@@ -50,7 +50,8 @@ TEST(ByteReaderTest, AReadPastTheEndFailsForGoodAndGivesZeros) {
     ByteReader skipping(bytes);
     skipping.Skip(-1);
     EXPECT_FALSE(skipping.Ok());
-    ByteReader signed_reader(QByteArray("\xFE\xFF\xFF\xFF", 4));
+    const QByteArray minus_two("\xFE\xFF\xFF\xFF", 4);
+    ByteReader signed_reader(minus_two);
     EXPECT_EQ(signed_reader.I32(), -2);
 }
 

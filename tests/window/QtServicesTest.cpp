@@ -344,8 +344,14 @@ TEST_F(QtServicesTest, AFolderDialogTakesAFolderOrADoubleClickedArchive) {
             }
             return QModelIndex();
         };
-        ASSERT_TRUE(QTest::qWaitFor([&] { return item().isValid(); }, 20000));
-        list->scrollTo(item());
+        // The view lays its items out a little after the folder is read.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QModelIndex index = item();
+                return index.isValid() && index.model()->flags(index).testFlag(Qt::ItemIsEnabled) &&
+                       list->indexAt(list->visualRect(index).center()) == index;
+            },
+            20000));
         const QPoint centre = list->visualRect(item()).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
