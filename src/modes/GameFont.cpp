@@ -1,6 +1,7 @@
 #include "modes/GameFont.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace glyphwick {
 
@@ -17,20 +18,25 @@ int Blend(int texel, int colour, int alpha) {
     return (texel * colour * alpha + 32512) / 65025;
 }
 
-bool IsInk(const QImage& texels, int x, int y) {
-    return qAlpha(texels.pixel(x, y)) >= kInkAlpha;
+// Which texels count as the glyph, row by row.
+std::vector<bool> InkOf(const QImage& texels) {
+    std::vector<bool> ink(static_cast<std::size_t>(kSide) * kSide);
+    for (int y = 0; y < kSide; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(texels.constScanLine(y));
+        for (int x = 0; x < kSide; ++x) {
+            ink[static_cast<std::size_t>(y * kSide + x)] = qAlpha(row[x]) >= kInkAlpha;
+        }
+    }
+    return ink;
 }
 
-// Whether a pixel that is not ink touches ink of its own cell, also across a corner.
-bool TouchesInk(const QImage& texels, int x, int y) {
+// Whether a pixel touches ink of its own cell, also across a corner.
+bool TouchesInk(const std::vector<bool>& ink, int x, int y) {
     const int left = x / kCell * kCell;
     const int top = y / kCell * kCell;
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            const int nx = x + dx;
-            const int ny = y + dy;
-            if ((dx != 0 || dy != 0) && nx >= left && nx < left + kCell && ny >= top &&
-                ny < top + kCell && IsInk(texels, nx, ny)) {
+    for (int ny = std::max(top, y - 1); ny <= std::min(top + kCell - 1, y + 1); ++ny) {
+        for (int nx = std::max(left, x - 1); nx <= std::min(left + kCell - 1, x + 1); ++nx) {
+            if ((nx != x || ny != y) && ink[static_cast<std::size_t>(ny * kSide + nx)]) {
                 return true;
             }
         }
@@ -97,6 +103,7 @@ CharsetBitmap GameFont::Charset(int colour) const {
     }
     const QRgb tint = EngineColour(colour);
     const bool black = tint == qRgb(0, 0, 0);
+    const std::vector<bool> ink = black ? InkOf(picture_) : std::vector<bool>();
     QImage surface(kSide, kSide, QImage::Format_RGB32);
     for (int y = 0; y < kSide; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(picture_.constScanLine(y));
@@ -107,7 +114,7 @@ CharsetBitmap GameFont::Charset(int colour) const {
             out[x] = qRgb(Blend(qRed(texel), qRed(tint), alpha),
                           Blend(qGreen(texel), qGreen(tint), alpha),
                           Blend(qBlue(texel), qBlue(tint), alpha));
-            if (black && alpha < kInkAlpha && TouchesInk(picture_, x, y)) {
+            if (black && alpha < kInkAlpha && TouchesInk(ink, x, y)) {
                 out[x] = kOutline;
             }
         }
