@@ -72,11 +72,16 @@ Result TgaImage::Parse(QByteArrayView data, int max_side) {
     }
     const bool top_down = (descriptor & 0x20) != 0;
     qint64 done = 0;
+    int x = 0;
+    int row = 0;
+    QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(top_down ? 0 : height - 1));
     const auto put = [&](QRgb pixel) {
-        const int row = static_cast<int>(done / width);
-        const int y = top_down ? row : height - 1 - row;
-        reinterpret_cast<QRgb*>(image.scanLine(y))[done % width] = pixel;
+        line[x] = pixel;
         ++done;
+        if (++x == width && ++row < height) {
+            x = 0;
+            line = reinterpret_cast<QRgb*>(image.scanLine(top_down ? row : height - 1 - row));
+        }
     };
     if (type == kPlain) {
         while (done < pixels) {

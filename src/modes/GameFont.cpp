@@ -18,30 +18,38 @@ int Blend(int texel, int colour, int alpha) {
     return (texel * colour * alpha + 32512) / 65025;
 }
 
-// Which texels count as the glyph, row by row.
-std::vector<bool> InkOf(const QImage& texels) {
-    std::vector<bool> ink(static_cast<std::size_t>(kSide) * kSide);
+// The texels that get the grey outline of a black glyph: those that are not ink themselves
+// but touch ink of their own cell, also across a corner. Found by spreading each ink texel to
+// its neighbours, so the cost follows the ink, not the whole picture.
+std::vector<quint8> OutlineOf(const QImage& texels) {
+    constexpr std::size_t kCount = static_cast<std::size_t>(kSide) * kSide;
+    std::vector<quint8> ink(kCount);
     for (int y = 0; y < kSide; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(texels.constScanLine(y));
         for (int x = 0; x < kSide; ++x) {
-            ink[static_cast<std::size_t>(y * kSide + x)] = qAlpha(row[x]) >= kInkAlpha;
+            ink[static_cast<std::size_t>(y * kSide + x)] = qAlpha(row[x]) >= kInkAlpha ? 1 : 0;
         }
     }
-    return ink;
-}
-
-// Whether a pixel touches ink of its own cell, also across a corner.
-bool TouchesInk(const std::vector<bool>& ink, int x, int y) {
-    const int left = x / kCell * kCell;
-    const int top = y / kCell * kCell;
-    for (int ny = std::max(top, y - 1); ny <= std::min(top + kCell - 1, y + 1); ++ny) {
-        for (int nx = std::max(left, x - 1); nx <= std::min(left + kCell - 1, x + 1); ++nx) {
-            if ((nx != x || ny != y) && ink[static_cast<std::size_t>(ny * kSide + nx)]) {
-                return true;
+    std::vector<quint8> outline(kCount);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            if (ink[static_cast<std::size_t>(y * kSide + x)] == 0) {
+                continue;
+            }
+            const int left = x / kCell * kCell;
+            const int top = y / kCell * kCell;
+            for (int ny = std::max(top, y - 1); ny <= std::min(top + kCell - 1, y + 1); ++ny) {
+                for (int nx = std::max(left, x - 1); nx <= std::min(left + kCell - 1, x + 1);
+                     ++nx) {
+                    const auto at = static_cast<std::size_t>(ny * kSide + nx);
+                    if (ink[at] == 0) {
+                        outline[at] = 1;
+                    }
+                }
             }
         }
     }
-    return false;
+    return outline;
 }
 
 }  // namespace
@@ -103,7 +111,7 @@ CharsetBitmap GameFont::Charset(int colour) const {
     }
     const QRgb tint = EngineColour(colour);
     const bool black = tint == qRgb(0, 0, 0);
-    const std::vector<bool> ink = black ? InkOf(picture_) : std::vector<bool>();
+    const std::vector<quint8> outline = black ? OutlineOf(picture_) : std::vector<quint8>();
     QImage surface(kSide, kSide, QImage::Format_RGB32);
     for (int y = 0; y < kSide; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(picture_.constScanLine(y));
@@ -114,7 +122,7 @@ CharsetBitmap GameFont::Charset(int colour) const {
             out[x] = qRgb(Blend(qRed(texel), qRed(tint), alpha),
                           Blend(qGreen(texel), qGreen(tint), alpha),
                           Blend(qBlue(texel), qBlue(tint), alpha));
-            if (black && alpha < kInkAlpha && TouchesInk(ink, x, y)) {
+            if (black && outline[static_cast<std::size_t>(y * kSide + x)] != 0) {
                 out[x] = kOutline;
             }
         }

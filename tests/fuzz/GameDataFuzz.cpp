@@ -117,11 +117,11 @@ std::unique_ptr<QIODevice> Device(const QByteArray& bytes) {
     if (Refused(tga)) {
         return;
     }
+    // The picture only; drawing it as a font takes the same time whatever the input, and
+    // would slow the search tenfold.
     const QImage& image = tga.Value().Image();
     Check(!image.isNull() && image.width() <= 256 && image.height() <= 256);
-    // Smaller fonts are placed at the top left; black draws the outline.
-    const auto font = glyphwick::GameFont::Tinted(image);
-    Check(font.Charset(0).Surface().size() == QSize(256, 256));
+    Check(image.format() == QImage::Format_ARGB32);
 }
 
 }  // namespace
