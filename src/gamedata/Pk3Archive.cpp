@@ -1,106 +1,94 @@
 #include "gamedata/Pk3Archive.h"
 
-#include <zip.h>
+#include <unzip.h>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
+
+#include "gamedata/ReadDevice.h"
 
 namespace glyphwick {
 
-// The device behind libzip's source callbacks.
+// The device behind minizip's file functions; the "file" minizip opens is this object.
 struct Pk3Archive::Source {
     std::unique_ptr<QIODevice> device;
-    zip_error_t error{};
-    qint64 size = 0;
+    bool failed = false;
 
-    Source() { zip_error_init(&error); }
-    ~Source() { zip_error_fini(&error); }
-    Source(const Source&) = delete;
-    Source& operator=(const Source&) = delete;
-
-    zip_int64_t Fail(int code) {
-        zip_error_set(&error, code, 0);
-        return -1;
+    static voidpf Open(voidpf opaque, const void* /*name*/, int /*mode*/) {
+        auto* source = static_cast<Source*>(opaque);
+        return source->device->seek(0) ? opaque : nullptr;
     }
-
-    zip_int64_t Run(void* data, zip_uint64_t length, zip_source_cmd_t command) {
-        switch (command) {
-            case ZIP_SOURCE_OPEN:
-                return device->seek(0) ? 0 : Fail(ZIP_ER_SEEK);
-            case ZIP_SOURCE_READ: {
-                const auto wanted = static_cast<qint64>(
-                    std::min<zip_uint64_t>(length, static_cast<zip_uint64_t>(1) << 30));
-                const qint64 got = device->read(static_cast<char*>(data), wanted);
-                return got < 0 ? Fail(ZIP_ER_READ) : got;
-            }
-            case ZIP_SOURCE_CLOSE:
-                return 0;
-            case ZIP_SOURCE_STAT: {
-                auto* stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &error);
-                if (stat == nullptr) {
-                    return -1;
-                }
-                zip_stat_init(stat);
-                stat->size = static_cast<zip_uint64_t>(size);
-                stat->valid |= ZIP_STAT_SIZE;
-                return sizeof(zip_stat_t);
-            }
-            case ZIP_SOURCE_ERROR:
-                return zip_error_to_data(&error, data, length);
-            case ZIP_SOURCE_FREE:
-                return 0;
-            case ZIP_SOURCE_SEEK: {
-                const zip_int64_t target = zip_source_seek_compute_offset(
-                    static_cast<zip_uint64_t>(device->pos()), static_cast<zip_uint64_t>(size), data,
-                    length, &error);
-                if (target < 0) {
-                    return -1;
-                }
-                return device->seek(target) ? 0 : Fail(ZIP_ER_SEEK);
-            }
-            case ZIP_SOURCE_TELL:
-                return device->pos();
-            case ZIP_SOURCE_SUPPORTS:
-                return ZIP_SOURCE_SUPPORTS_SEEKABLE |
-                       ZIP_SOURCE_MAKE_COMMAND_BITMASK(ZIP_SOURCE_ACCEPT_EMPTY);
-            case ZIP_SOURCE_ACCEPT_EMPTY:
-                return 0;  // an empty file is no archive, as for the engine
-            default:
-                return Fail(ZIP_ER_OPNOTSUPP);
+    static uLong Read(voidpf /*opaque*/, voidpf stream, void* buffer, uLong size) {
+        auto* source = static_cast<Source*>(stream);
+        const auto wanted = static_cast<qint64>(
+            std::min<uLong>(size, static_cast<uLong>(std::numeric_limits<int>::max())));
+        const qint64 got = source->device->read(static_cast<char*>(buffer), wanted);
+        if (got < 0) {
+            source->failed = true;
+            return 0;
         }
+        return static_cast<uLong>(got);
     }
-
-    static zip_int64_t Callback(void* state, void* data, zip_uint64_t length,
-                                zip_source_cmd_t command) {
-        return static_cast<Source*>(state)->Run(data, length, command);
+    static uLong Write(voidpf /*opaque*/, voidpf /*stream*/, const void* /*buffer*/,
+                       uLong /*size*/) {
+        return 0;
+    }
+    static ZPOS64_T Tell(voidpf /*opaque*/, voidpf stream) {
+        return static_cast<ZPOS64_T>(static_cast<Source*>(stream)->device->pos());
+    }
+    static long Seek(voidpf /*opaque*/, voidpf stream, ZPOS64_T offset, int origin) {
+        auto* source = static_cast<Source*>(stream);
+        const qint64 size = source->device->size();
+        if (offset > static_cast<ZPOS64_T>(std::numeric_limits<qint64>::max() / 2)) {
+            return -1;
+        }
+        const auto by = static_cast<qint64>(offset);
+        qint64 target = by;
+        if (origin == ZLIB_FILEFUNC_SEEK_CUR) {
+            target = source->device->pos() + by;
+        } else if (origin == ZLIB_FILEFUNC_SEEK_END) {
+            target = size + by;
+        }
+        if (target < 0 || target > size || !source->device->seek(target)) {
+            return -1;
+        }
+        return 0;
+    }
+    static int Close(voidpf /*opaque*/, voidpf /*stream*/) { return 0; }
+    static int Error(voidpf /*opaque*/, voidpf stream) {
+        return static_cast<Source*>(stream)->failed ? 1 : 0;
     }
 };
 
 namespace {
 
 using Result = DataResult<Pk3Archive>;
-
-QString ZipErrorText(zip_error_t* error) {
-    return QString::fromLocal8Bit(zip_error_strerror(error));
-}
+using Bytes = DataResult<QByteArray>;
 
 QString Quoted(std::string_view name) {
     return QLatin1Char('"') +
            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())) + QLatin1Char('"');
 }
 
+// 2 asks minizip to compare names without regard to case.
+constexpr int kIgnoreCase = 2;
+
 }  // namespace
 
 Pk3Archive::Pk3Archive(Pk3Archive&& other) noexcept
-    : source_(std::move(other.source_)), zip_(std::exchange(other.zip_, nullptr)) {}
+    : source_(std::move(other.source_)),
+      zip_(std::exchange(other.zip_, nullptr)),
+      located_(std::move(other.located_)) {}
 
 Pk3Archive& Pk3Archive::operator=(Pk3Archive&& other) noexcept {
     if (this != &other) {
         if (zip_ != nullptr) {
-            zip_discard(zip_);
+            unzClose(zip_);
         }
         zip_ = std::exchange(other.zip_, nullptr);
         source_ = std::move(other.source_);
+        located_ = std::move(other.located_);
     }
     return *this;
 }
@@ -108,7 +96,7 @@ Pk3Archive& Pk3Archive::operator=(Pk3Archive&& other) noexcept {
 Pk3Archive::~Pk3Archive() {
     // The archive calls back into the source while it closes, so it goes first.
     if (zip_ != nullptr) {
-        zip_discard(zip_);
+        unzClose(zip_);
     }
 }
 
@@ -118,92 +106,96 @@ Result Pk3Archive::Open(std::unique_ptr<QIODevice> device) {
     }
     Pk3Archive archive;
     archive.source_ = std::make_unique<Source>();
-    archive.source_->size = device->size();
     archive.source_->device = std::move(device);
-
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source =
-        zip_source_function_create(&Source::Callback, archive.source_.get(), &error);
-    if (source == nullptr) {
-        const QString text = ZipErrorText(&error);
-        zip_error_fini(&error);
-        return Result::Failure(text);
-    }
-    archive.zip_ = zip_open_from_source(source, ZIP_RDONLY, &error);
+    zlib_filefunc64_def functions{};
+    functions.zopen64_file = &Source::Open;
+    functions.zread_file = &Source::Read;
+    functions.zwrite_file = &Source::Write;
+    functions.ztell64_file = &Source::Tell;
+    functions.zseek64_file = &Source::Seek;
+    functions.zclose_file = &Source::Close;
+    functions.zerror_file = &Source::Error;
+    functions.opaque = archive.source_.get();
+    archive.zip_ = unzOpen2_64("pk3", &functions);
     if (archive.zip_ == nullptr) {
-        const int code = zip_error_code_zip(&error);
-        QString text =
-            code == ZIP_ER_NOZIP
-                ? QStringLiteral("it is not a zip archive")
-                : QStringLiteral("it is not a readable zip archive (%1)").arg(ZipErrorText(&error));
-        zip_error_fini(&error);
-        zip_source_free(source);
-        return Result::Failure(std::move(text));
+        return Result::Failure(archive.source_->failed
+                                   ? archive.source_->device->errorString()
+                                   : QStringLiteral("it is not a zip archive, or a damaged one"));
     }
-    zip_error_fini(&error);
+    // minizip reads a directory end cut short as zeros; then the first entry is not where
+    // the directory says.
+    unz_global_info64 global{};
+    if (unzGetGlobalInfo64(archive.zip_, &global) != UNZ_OK ||
+        (global.number_entry > 0 && unzGoToFirstFile(archive.zip_) != UNZ_OK)) {
+        return Result::Failure(
+            QStringLiteral("it is a damaged zip archive (its central directory cannot be read)"));
+    }
     return archive;
 }
 
-bool Pk3Archive::Contains(std::string_view name) const {
+bool Pk3Archive::Locate(std::string_view name) {
+    if (!located_.empty() && SameNameIgnoringCase(located_, name)) {
+        return true;
+    }
+    located_.clear();
     const std::string key(name);
-    return zip_name_locate(zip_, key.c_str(), ZIP_FL_NOCASE) >= 0;
+    if (unzLocateFile(zip_, key.c_str(), kIgnoreCase) != UNZ_OK) {
+        return false;
+    }
+    located_ = key;
+    return true;
 }
 
-DataResult<QByteArray> Pk3Archive::Read(std::string_view name, qint64 max_bytes) const {
-    using Bytes = DataResult<QByteArray>;
-    const std::string key(name);
-    const zip_int64_t index = zip_name_locate(zip_, key.c_str(), ZIP_FL_NOCASE);
-    if (index < 0) {
+bool Pk3Archive::Contains(std::string_view name) {
+    return Locate(name);
+}
+
+Bytes Pk3Archive::Read(std::string_view name, qint64 max_bytes) {
+    if (!Locate(name)) {
         return Bytes::Failure(QStringLiteral("it holds no %1").arg(Quoted(name)));
     }
-    const auto entry = static_cast<zip_uint64_t>(index);
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(zip_, entry, 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) {
-        return Bytes::Failure(QStringLiteral("its entry %1 cannot be read (%2)")
-                                  .arg(Quoted(name), ZipErrorText(zip_get_error(zip_))));
+    unz_file_info64 info{};
+    if (unzGetCurrentFileInfo64(zip_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
+        return Bytes::Failure(QStringLiteral("its entry %1 cannot be read").arg(Quoted(name)));
     }
-    if (stat.size > static_cast<zip_uint64_t>(max_bytes)) {
+    if ((info.flag & 1) != 0) {
+        return Bytes::Failure(QStringLiteral("its entry %1 is encrypted").arg(Quoted(name)));
+    }
+    if (info.compression_method != 0 && info.compression_method != Z_DEFLATED) {
+        return Bytes::Failure(
+            QStringLiteral("its entry %1 is compressed with method %2 (only stored and deflated "
+                           "entries are read)")
+                .arg(Quoted(name))
+                .arg(info.compression_method));
+    }
+    if (info.uncompressed_size > static_cast<ZPOS64_T>(max_bytes)) {
         return Bytes::Failure(QStringLiteral("its entry %1 declares %2 bytes (at most %3 are read)")
                                   .arg(Quoted(name))
-                                  .arg(stat.size)
+                                  .arg(info.uncompressed_size)
                                   .arg(max_bytes));
     }
-    zip_file_t* file = zip_fopen_index(zip_, entry, 0);
-    if (file == nullptr) {
-        return Bytes::Failure(QStringLiteral("its entry %1 cannot be opened (%2)")
-                                  .arg(Quoted(name), ZipErrorText(zip_get_error(zip_))));
+    if (unzOpenCurrentFile(zip_) != UNZ_OK) {
+        return Bytes::Failure(QStringLiteral("its entry %1 cannot be opened").arg(Quoted(name)));
     }
-    const auto declared = static_cast<qint64>(stat.size);
+    const auto declared = static_cast<qint64>(info.uncompressed_size);
     QByteArray bytes(static_cast<qsizetype>(declared), Qt::Uninitialized);
     qint64 done = 0;
-    QString failure;
-    // Read until libzip says the entry ended: only then has it checked the CRC and the size.
-    for (;;) {
-        char spare[1];
-        char* target = done < declared ? bytes.data() + done : spare;
-        const zip_uint64_t room = done < declared ? static_cast<zip_uint64_t>(declared - done) : 1;
-        const zip_int64_t got = zip_fread(file, target, room);
-        if (got < 0) {
-            failure = QStringLiteral("its entry %1 is corrupt (%2)")
-                          .arg(Quoted(name), ZipErrorText(zip_file_get_error(file)));
-            break;
-        }
-        if (got == 0) {
-            break;
-        }
-        if (done >= declared) {
-            failure = QStringLiteral("its entry %1 inflates to more than the %2 bytes it declares")
-                          .arg(Quoted(name))
-                          .arg(declared);
+    int got = 0;
+    // minizip never inflates more than the entry declares.
+    while (done < declared) {
+        const auto room = static_cast<unsigned>(std::min<qint64>(declared - done, 1 << 20));
+        got = unzReadCurrentFile(zip_, bytes.data() + done, room);
+        if (got <= 0) {
             break;
         }
         done += got;
     }
-    zip_fclose(file);
-    if (!failure.isEmpty()) {
-        return Bytes::Failure(failure);
+    // Closing checks the checksum once everything was read.
+    const int closed = unzCloseCurrentFile(zip_);
+    if (got < 0) {
+        return Bytes::Failure(QStringLiteral("its entry %1 is corrupt (its compressed data "
+                                             "cannot be inflated)")
+                                  .arg(Quoted(name)));
     }
     if (done != declared) {
         return Bytes::Failure(
@@ -211,6 +203,14 @@ DataResult<QByteArray> Pk3Archive::Read(std::string_view name, qint64 max_bytes)
                 .arg(Quoted(name))
                 .arg(done)
                 .arg(declared));
+    }
+    if (closed == UNZ_CRCERROR) {
+        return Bytes::Failure(
+            QStringLiteral("its entry %1 is corrupt (its checksum does not match)")
+                .arg(Quoted(name)));
+    }
+    if (closed != UNZ_OK) {
+        return Bytes::Failure(QStringLiteral("its entry %1 cannot be read").arg(Quoted(name)));
     }
     return bytes;
 }

@@ -164,21 +164,22 @@ TEST(Pk3ArchiveTest, RefusesBrokenArchivesBombsAndLies) {
     struct Case {
         const char* what;
         QByteArray bytes;
-        bool opens;
         const char* message;
     };
     const Case cases[] = {
-        {"not a zip", QByteArray(200, 'x'), false, "not a zip archive"},
-        {"empty", {}, false, "zip archive"},
-        {"truncated", small.left(small.size() / 2), false, "zip archive"},
-        {"central directory cut", small.left(small.size() - 10), false, "zip archive"},
-        {"zip bomb", bomb, true, "declares 16777216 bytes (at most 8388608"},
-        {"size that lies", liar, true, "inflates to more than the 100 bytes"},
-        {"corrupt data", corrupt, true, "is corrupt"},
+        {"not a zip", QByteArray(200, 'x'), "not a zip archive, or a damaged one"},
+        {"empty", {}, "not a zip archive"},
+        {"truncated", small.left(small.size() / 2), "not a zip archive"},
+        {"directory end cut", small.left(small.size() - 10),
+         "its central directory cannot be read"},
+        {"zip bomb", bomb, "declares 16777216 bytes (at most 8388608"},
+        // Inflating stops at the declared size, and the checksum of that much is wrong.
+        {"size that lies", liar, "is corrupt (its checksum does not match)"},
+        {"corrupt data", corrupt, "is corrupt"},
     };
+    // Refused when the archive opens or when the entry is read, with a message either way.
     for (const Case& c : cases) {
         DataResult<Pk3Archive> pk3 = Pk3Archive::Open(Device(c.bytes));
-        ASSERT_EQ(pk3.Ok(), c.opens) << c.what << ": " << pk3.Error().toStdString();
         QString error = pk3.Error();
         if (pk3.Ok()) {
             DataResult<QByteArray> bytes = pk3.Value().Read("gfx/2d/bigchars.tga", 8 << 20);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace glyphwick::testing {
 
@@ -150,43 +151,29 @@ QByteArray TgaBytes(const QImage& picture, int type, int depth, bool top_down) {
 }
 
 QByteArray ZipBytes(const NamedBytes& files) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_t* archive =
-        buffer != nullptr ? zip_open_from_source(buffer, ZIP_TRUNCATE, &error) : nullptr;
-    zip_error_fini(&error);
+    // minizip writes to a file, updating each entry's header once its data is in.
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("archive.zip")));
+    zipFile archive = zipOpen64(path.constData(), APPEND_STATUS_CREATE);
     if (archive == nullptr) {
         return {};
     }
-    zip_source_keep(buffer);
-    // libzip reads the data when the archive is closed; the copies live until then.
-    std::vector<QByteArray> kept;
-    kept.reserve(files.size());
+    bool ok = true;
     for (const auto& [name, data] : files) {
-        kept.push_back(data);
-        zip_source_t* entry = zip_source_buffer(archive, kept.back().constData(),
-                                                static_cast<zip_uint64_t>(data.size()), 0);
-        if (entry == nullptr || zip_file_add(archive, name.c_str(), entry, ZIP_FL_OVERWRITE) < 0) {
-            zip_source_free(entry);
-            zip_discard(archive);
-            zip_source_free(buffer);
-            return {};
-        }
+        zip_fileinfo info{};
+        ok = ok &&
+             zipOpenNewFileInZip64(archive, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                   Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0) == ZIP_OK &&
+             zipWriteInFileInZip(archive, data.constData(), static_cast<unsigned>(data.size())) ==
+                 ZIP_OK &&
+             zipCloseFileInZip(archive) == ZIP_OK;
     }
-    QByteArray bytes;
-    if (zip_close(archive) == 0 && zip_source_open(buffer) == 0) {
-        char chunk[65536];
-        zip_int64_t got = 0;
-        while ((got = zip_source_read(buffer, chunk, sizeof chunk)) > 0) {
-            bytes.append(chunk, static_cast<qsizetype>(got));
-        }
-        zip_source_close(buffer);
-    } else {
-        zip_discard(archive);
+    ok = zipClose(archive, nullptr) == ZIP_OK && ok;
+    QFile file(QString::fromLocal8Bit(path));
+    if (!ok || !file.open(QIODevice::ReadOnly)) {
+        return {};
     }
-    zip_source_free(buffer);
-    return bytes;
+    return file.readAll();
 }
 
 QByteArray PaletteBytes(const Palette& palette) {

@@ -37,7 +37,7 @@ QByteArray PcxBytes(const IndexedImage& image, const Palette& palette);
 // A true-colour TGA of an ARGB picture: type 2 or 10, 24 or 32 bits, top-down or bottom-up.
 QByteArray TgaBytes(const QImage& picture, int type, int depth, bool top_down);
 
-// A zip archive (deflated entries), built with libzip.
+// A zip archive (deflated entries), built with minizip.
 QByteArray ZipBytes(const NamedBytes& files);
 
 // 768 bytes of a palette.

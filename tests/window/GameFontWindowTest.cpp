@@ -1,6 +1,6 @@
 // The window drawing the games' own fonts: OpenArena's from Debian's data (CI installs it;
 // elsewhere the tests that need it are skipped), the others from small folders built here.
-#include <zip.h>
+#include <unzip.h>
 
 #include <QAction>
 #include <QDir>
@@ -26,25 +26,26 @@ const QString kOpenArena = QStringLiteral("/usr/share/games/openarena/baseoa");
 // The pk3 that sorts last of those holding the font in OpenArena 0.8.8.
 const QString kNewestFontArchive = kOpenArena + QStringLiteral("/pak6-patch088.pk3");
 
-// OpenArena's font texels, read here without the program's readers: the entry from the zip
-// by libzip, the pixels from the TGA by hand (type 2, 32 bits, 256 x 256, bottom-up).
+// OpenArena's font texels, read here without the program's readers: the entry straight from
+// the zip by minizip, the pixels from the TGA by hand (type 2, 32 bits, 256 x 256, bottom-up).
 QImage OpenArenaTexels() {
-    int error = 0;
-    zip_t* archive =
-        zip_open(QFile::encodeName(kNewestFontArchive).constData(), ZIP_RDONLY, &error);
+    unzFile archive = unzOpen64(QFile::encodeName(kNewestFontArchive).constData());
     if (archive == nullptr) {
         return {};
     }
     QByteArray tga;
-    if (zip_file_t* file = zip_fopen(archive, "gfx/2d/bigchars.tga", 0)) {
+    if (unzLocateFile(archive, "gfx/2d/bigchars.tga", 1) == UNZ_OK &&
+        unzOpenCurrentFile(archive) == UNZ_OK) {
         char chunk[65536];
-        zip_int64_t got = 0;
-        while ((got = zip_fread(file, chunk, sizeof chunk)) > 0) {
-            tga.append(chunk, static_cast<qsizetype>(got));
+        int got = 0;
+        while ((got = unzReadCurrentFile(archive, chunk, sizeof chunk)) > 0) {
+            tga.append(chunk, got);
         }
-        zip_fclose(file);
+        if (unzCloseCurrentFile(archive) != UNZ_OK) {
+            tga.clear();
+        }
     }
-    zip_discard(archive);
+    unzClose(archive);
     const auto byte = [&](qsizetype i) { return static_cast<quint8>(tga[i]); };
     if (tga.size() < 18 + 256 * 256 * 4 || byte(2) != 2 || byte(16) != 32 || byte(12) != 0 ||
         byte(13) != 1 || byte(14) != 0 || byte(15) != 1 || (byte(17) & 0x20) != 0) {
