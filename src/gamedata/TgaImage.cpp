@@ -84,8 +84,12 @@ Result TgaImage::Parse(QByteArrayView data, int max_side) {
         }
     };
     if (type == kPlain) {
+        // Checked above to hold every pixel.
+        const QByteArrayView raw = reader.Bytes(pixels * bytes_per_pixel);
+        const auto* at = reinterpret_cast<const quint8*>(raw.data());
         while (done < pixels) {
-            put(ReadPixel(reader, bytes_per_pixel));
+            put(qRgba(at[2], at[1], at[0], bytes_per_pixel == 4 ? at[3] : 255));
+            at += bytes_per_pixel;
         }
     } else {
         // Packets may run on from one row into the next, as the engine allows.

@@ -66,6 +66,9 @@ GameFont GameFont::Tinted(QImage texels) {
     // Anything but a full-size font is placed at the top left, the rest transparent. Copied
     // texel by texel: a painter would round the colour of faint texels.
     const QImage source = texels.convertToFormat(QImage::Format_ARGB32);
+    if (source.size() == QSize(kSide, kSide)) {
+        return GameFont(source, true);
+    }
     QImage picture(kSide, kSide, QImage::Format_ARGB32);
     picture.fill(0);
     const int width = std::min(kSide, source.width());
