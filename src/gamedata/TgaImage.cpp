@@ -57,6 +57,10 @@ Result TgaImage::Parse(QByteArrayView data, int max_side) {
                 .arg(max_side));
     }
     reader.Skip(id_length);
+    if (!reader.Ok()) {
+        return Result::Failure(
+            QStringLiteral("it ends inside its image ID field (%1 bytes)").arg(id_length));
+    }
     const int bytes_per_pixel = depth / 8;
     const qint64 pixels = static_cast<qint64>(width) * height;
     if (type == kPlain && reader.Remaining() < pixels * bytes_per_pixel) {
@@ -86,6 +90,9 @@ Result TgaImage::Parse(QByteArrayView data, int max_side) {
     if (type == kPlain) {
         // Checked above to hold every pixel.
         const QByteArrayView raw = reader.Bytes(pixels * bytes_per_pixel);
+        if (raw.size() != pixels * bytes_per_pixel) {
+            return Result::Failure(QStringLiteral("its pixels end early"));
+        }
         const auto* at = reinterpret_cast<const quint8*>(raw.data());
         while (done < pixels) {
             put(qRgba(at[2], at[1], at[0], bytes_per_pixel == 4 ? at[3] : 255));

@@ -76,6 +76,11 @@ TEST(TgaImageTest, RefusesOtherKindsAndBrokenPictures) {
     };
     const Case cases[] = {
         {"header cut", plain.left(17), 64, "too short for a TGA picture (17 bytes)"},
+        // The pixels would fit, but not after an image ID longer than the file.
+        {"image ID past the end", Patched(plain, 0, QByteArray(1, '\xFF')), 64,
+         "ends inside its image ID field (255 bytes)"},
+        {"run-length image ID past the end", Patched(rle, 0, QByteArray(1, '\xFF')), 64,
+         "ends inside its image ID field (255 bytes)"},
         {"colour-mapped type", Patched(plain, 2, QByteArray(1, 1)), 64, "of type 1"},
         {"grey type", Patched(plain, 2, QByteArray(1, 3)), 64, "of type 3"},
         {"colour map", Patched(plain, 1, QByteArray(1, 1)), 64, "with a colour map"},
