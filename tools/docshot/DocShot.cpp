@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "editor/NameEditor.h"
 #include "modes/GameFonts.h"
@@ -70,8 +71,17 @@ int main(int argc, char** argv) {
             modes.Choose(item);
             ok = save(glyphwick::InfoOf(item).object_name) && ok;
         }
+        // A coloured name in the preview and a glyph in the glyph view.
         modes.Choose(glyphwick::ModeItem::kQuake3Arena);
+        for (const auto& [row, letter] :
+             {std::pair{1, 'G'}, {5, 'l'}, {4, 'y'}, {7, 'p'}, {6, 'h'}}) {
+            modes.ChooseColor(row);
+            editor.ClickCell(static_cast<unsigned char>(letter));
+        }
         window.Refresh();
+        window.HoverCell(0x47);
+        ok = save("q3a-name") && ok;
+        window.ClearHover();
         QMenu* game_menu = window.Menus().MenuOfItem(1);
         game_menu->adjustSize();
         ok = game_menu->grab().save(dir + QStringLiteral("/game-menu.png"), "PNG") && ok;
