@@ -1,16 +1,20 @@
 // Model timings: one glyph placement with its composition, the name check of a full name, and
-// one mode switch (bitmap load, table fill and name reset). Each reports its time against the
-// goal it must meet.
+// one mode switch (bitmap load, table fill and name reset); the Quake III Arena mode with the
+// built-in bitmap and with OpenArena's own font (open the pk3 archives, find the newest
+// bigchars.tga, decode, colour). Each reports its time against the goal it must meet.
 #include <benchmark/benchmark.h>
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 #include "editor/NameEditor.h"
+#include "modes/GameFonts.h"
 #include "modes/GameModes.h"
 #include "modes/NameCheck.h"
+#include "platform/AppSettings.h"
 #include "support/FakeServices.h"
 #include "support/TestCharsets.h"
 
@@ -101,6 +105,65 @@ void BM_ModeSwitch(benchmark::State& state) {
     ReportAgainstGoal(state, start, 3e6);
 }
 BENCHMARK(BM_ModeSwitch)->Unit(benchmark::kMicrosecond);
+
+void BM_Quake3SwitchBuiltInArt(benchmark::State& state) {
+    Model model;
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        model.modes->Choose(ModeItem::kQuake3Arena);
+    }
+    ReportAgainstGoal(state, start, 3e6);
+}
+BENCHMARK(BM_Quake3SwitchBuiltInArt)->Unit(benchmark::kMicrosecond);
+
+// Debian's OpenArena data (openarena-088-data): nine pk3 archives, the font in the last.
+const QString kOpenArena = QStringLiteral("/usr/share/games/openarena/baseoa");
+
+struct GameFontModel : Model {
+    QTemporaryDir settings_dir;
+    AppSettings settings{settings_dir.filePath(QStringLiteral("glyphwick.ini"))};
+    GameFonts fonts{settings, GameDataPlaces{}};
+
+    GameFontModel() {
+        fonts.UseForThisRun(GameFamily::kQuake3Arena, kOpenArena);
+        modes->SetGameFonts(&fonts);
+    }
+};
+
+void BM_Quake3SwitchGameFont(benchmark::State& state) {
+    if (!QFileInfo::exists(kOpenArena)) {
+        state.SkipWithError("OpenArena's data is not installed");
+        return;
+    }
+    GameFontModel model;
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        if (!model.modes->Choose(ModeItem::kQuake3Arena) || !model.modes->ShowsGameFont()) {
+            state.SkipWithError("the game's font did not load");
+            return;
+        }
+    }
+    ReportAgainstGoal(state, start, 10e6);
+}
+BENCHMARK(BM_Quake3SwitchGameFont)->Unit(benchmark::kMicrosecond);
+
+// A click on the colour list reads and colours the font again.
+void BM_ColourClickGameFont(benchmark::State& state) {
+    if (!QFileInfo::exists(kOpenArena)) {
+        state.SkipWithError("OpenArena's data is not installed");
+        return;
+    }
+    GameFontModel model;
+    model.modes->Choose(ModeItem::kQuake3Arena);
+    int row = 0;
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        model.modes->ChooseColor(row);
+        row = (row + 1) % 8;
+    }
+    ReportAgainstGoal(state, start, 10e6);
+}
+BENCHMARK(BM_ColourClickGameFont)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

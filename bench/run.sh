@@ -14,7 +14,8 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 echo "== Model: PlaceGlyph + composition (goal 200 ns), name check of 25 glyphs (goal 2 us),"
-echo "   mode switch (goal 3 ms)"
+echo "   mode switch (goal 3 ms), Quake III Arena mode with OpenArena's own font and a colour"
+echo "   click on it (goal 10 ms)"
 "$bin/model_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 echo "== Click on a cell until the preview has painted (goal: median 1 ms)"

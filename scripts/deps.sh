@@ -4,16 +4,17 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config git
+  cmake ninja-build g++ pkg-config git libminizip-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core time
 )
 if [[ "${1:-}" == "--test" ]]; then
-  # clang for the fuzz targets; the engines and free game data for the round trips;
-  # building and checking the Debian package, its desktop entry, metainfo and manual
+  # clang for the fuzz targets; the engines and free game data for the round trips and the
+  # game-font tests (OpenArena's gfx/2d/bigchars.tga); building and checking the Debian
+  # package, its desktop entry, metainfo and manual
   packages+=(clang clang-format libclang-rt-14-dev ioquake3-server openarena-server
-    darkplaces-server dpkg-dev file desktop-file-utils appstream groff-base)
+    openarena-088-data darkplaces-server dpkg-dev file desktop-file-utils appstream groff-base)
 fi
 
 missing=()

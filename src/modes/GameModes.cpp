@@ -2,12 +2,23 @@
 
 #include <utility>
 
+#include "gamedata/GameFileSearch.h"
+#include "modes/GameFonts.h"
 #include "modes/GlyphTables.h"
 #include "modes/NameRules.h"
 #include "platform/Environment.h"
 #include "platform/Services.h"
 
 namespace glyphwick {
+
+namespace {
+
+QString FamilyName(GameFamily family) {
+    const std::string_view name = InfoOf(family).name;
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+}  // namespace
 
 GameModes::GameModes(NameEditor& editor, Services& services, QString data_dir)
     : editor_(editor), services_(services), data_dir_(std::move(data_dir)) {}
@@ -155,8 +166,132 @@ void GameModes::EnableSaveItems() {
     state_.gamespy_enabled = true;
 }
 
+// A built-in bitmap, or the game's font in its place where the user wants it and it is found.
 bool GameModes::LoadCharset(std::string_view relative) {
-    return LoadCharsetFile(BitmapPath(relative));
+    const std::optional<GameArt> art = GameArtOf(relative);
+    if (fonts_ != nullptr && art) {
+        const GameFontLoad load = fonts_->Load(art->family);
+        if (load.outcome == GameFontLoad::Outcome::kLoaded) {
+            ShowGameFont(relative, *load.font, art->colour);
+            return true;
+        }
+        if (load.outcome == GameFontLoad::Outcome::kFailed) {
+            ReportFontFailure(art->family, load);
+            // At start-up the program still starts, with the built-in art.
+            if (!starting_up_) {
+                return false;
+            }
+        }
+    }
+    return LoadBuiltInArt(relative);
+}
+
+bool GameModes::LoadBuiltInArt(std::string_view relative) {
+    if (!LoadCharsetFile(BitmapPath(relative))) {
+        return false;
+    }
+    state_.art = relative;
+    state_.game_font = false;
+    return true;
+}
+
+void GameModes::ShowGameFont(std::string_view relative, const GameFont& font, int colour) {
+    editor_.Mode().charset = font.Charset(colour);
+    state_.art = relative;
+    state_.game_font = true;
+}
+
+void GameModes::ReportFontFailure(GameFamily family, const GameFontLoad& load) {
+    services_.ShowText(QStringLiteral("ERROR - Could not read the %1 font from %2: %3.\r"
+                                      "Choose \"Built-in art\" or another \"Game folder…\" in "
+                                      "the Game menu.")
+                           .arg(FamilyName(family), load.source, load.error));
+}
+
+void GameModes::RememberFontChoice(GameFamily family, bool use_game_font, const QString& folder) {
+    QString error;
+    if (!fonts_->Remember(family, use_game_font, folder, &error)) {
+        services_.ShowText(
+            QStringLiteral("ERROR - The choice holds for now but cannot be remembered: %1.")
+                .arg(error));
+    }
+}
+
+std::optional<GameFamily> GameModes::ArtFamily() const {
+    const std::optional<GameArt> art = GameArtOf(state_.art);
+    if (fonts_ == nullptr || !art) {
+        return std::nullopt;
+    }
+    return art->family;
+}
+
+bool GameModes::UseGameFont(bool use) {
+    const std::optional<GameArt> art = GameArtOf(state_.art);
+    if (fonts_ == nullptr || !art) {
+        return false;
+    }
+    const std::string relative = state_.art;
+    if (!use) {
+        if (!LoadBuiltInArt(relative)) {
+            return false;
+        }
+        RememberFontChoice(art->family, false, {});
+        return true;
+    }
+    const GameFontLoad load = fonts_->Find(art->family);
+    if (load.outcome == GameFontLoad::Outcome::kFailed) {
+        ReportFontFailure(art->family, load);
+        return false;
+    }
+    if (load.outcome == GameFontLoad::Outcome::kNotFound) {
+        services_.ShowText(
+            QStringLiteral("ERROR - No %1 font was found in the usual places (%2 in the game's "
+                           "folders).\rPoint at the game with \"Game folder…\" in the Game menu.")
+                .arg(FamilyName(art->family), GameFontLoader::FontFile(art->family)));
+        return false;
+    }
+    ShowGameFont(relative, *load.font, art->colour);
+    RememberFontChoice(art->family, true, {});
+    return true;
+}
+
+bool GameModes::ChooseGameFolder() {
+    const std::optional<GameArt> art = GameArtOf(state_.art);
+    if (fonts_ == nullptr || !art) {
+        return false;
+    }
+    const GameFamily family = art->family;
+    FileDialogRequest request;
+    request.kind = FileDialogKind::kFolder;
+    request.title = QStringLiteral("Game folder");
+    request.filters = {{QStringLiteral("Game archives"), family == GameFamily::kQuake3Arena
+                                                             ? QStringLiteral("*.pk3")
+                                                             : QStringLiteral("*.pak")}};
+    request.initial_dir = fonts_->FolderToOffer(family);
+    request.path_must_exist = true;
+    request.file_must_exist = true;
+    const std::optional<FileChoice> choice = services_.ChooseFile(request);
+    if (!choice || choice->path.isEmpty()) {
+        return false;
+    }
+    const GameFontLoad load = GameFontLoader::Load(family, choice->path);
+    if (load.outcome == GameFontLoad::Outcome::kFailed) {
+        ReportFontFailure(family, load);
+        return false;
+    }
+    if (load.outcome == GameFontLoad::Outcome::kNotFound) {
+        services_.ShowText(
+            QStringLiteral("ERROR - There is no %1 font in \"%2\": %3 is in none of its "
+                           "folders (%4) or archives.")
+                .arg(FamilyName(family), PathInMessage(choice->path),
+                     GameFontLoader::FontFile(family),
+                     GameFontLoader::BaseFolders(family).join(QStringLiteral(", "))));
+        return false;
+    }
+    const std::string relative = state_.art;
+    ShowGameFont(relative, *load.font, art->colour);
+    RememberFontChoice(family, true, choice->path);
+    return true;
 }
 
 bool GameModes::LoadCharsetFile(const QString& path) {
@@ -180,7 +315,31 @@ bool GameModes::ChooseModBitmap() {
     if (!choice || choice->path.isEmpty()) {
         return false;
     }
-    return LoadCharsetFile(choice->path);
+    return LoadModBitmap(choice->path);
+}
+
+bool GameModes::LoadModBitmap(const QString& path) {
+    if (!LoadCharsetFile(path)) {
+        return false;
+    }
+    state_.art.clear();
+    state_.game_font = false;
+    return true;
+}
+
+bool GameModes::ChooseModFile(ModeItem item, const QString& path) {
+    if (item != ModeItem::kQuakeWorldMod && item != ModeItem::kHexen2Mod) {
+        return false;
+    }
+    NameEditor::State editor_before = editor_.SaveState();
+    const State before = state_;
+    if (!path.isEmpty() && LoadModBitmap(path)) {
+        state_.mode_line = InfoOf(item).mode_line;
+        return true;
+    }
+    editor_.RestoreState(std::move(editor_before));
+    state_ = before;
+    return false;
 }
 
 }  // namespace glyphwick

@@ -1,16 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "editor/NameEditor.h"
+#include "modes/GameFamily.h"
 #include "modes/ModeCatalog.h"
 
 namespace glyphwick {
 
+class GameFont;
+class GameFonts;
 class Services;
+struct GameFontLoad;
 
 // The game modes: which charset, glyph table, colour code and command wrapping the editor
 // uses, plus the mode line and the enabled state of the controls that depend on the mode.
@@ -22,6 +27,10 @@ class GameModes {
         bool color_list_enabled = true;
         bool save_name_enabled = true;
         bool gamespy_enabled = true;
+        // The built-in bitmap the map shows, or the one whose place the game's font took;
+        // empty for a MOD bitmap.
+        std::string art;
+        bool game_font = false;  // whether the map shows the game's own font
 
         bool operator==(const State&) const = default;
     };
@@ -38,6 +47,22 @@ class GameModes {
 
     // A click on the colour list; index is the list's current row.
     void ChooseColor(int index);
+
+    // Where the games' own fonts come from; without it (nullptr) every mode shows the
+    // built-in art.
+    void SetGameFonts(GameFonts* fonts) { fonts_ = fonts; }
+    // The MOD item run with a bitmap chosen beforehand (the command line); like Choose.
+    bool ChooseModFile(ModeItem item, const QString& path);
+    // The game whose art the map shows, when a font of that game can take its place.
+    std::optional<GameFamily> ArtFamily() const;
+    bool ShowsGameFont() const { return state_.game_font; }
+    // "The game's font" (true) or "Built-in art" (false) for the game of the map. Only the
+    // map changes (placed glyphs keep their pictures), and the choice is remembered; a font
+    // that cannot be found or read is reported and changes nothing.
+    bool UseGameFont(bool use);
+    // "Game folder…": the user points at the game's folder or an archive; its font is shown
+    // and the folder remembered. A folder without a readable font changes nothing.
+    bool ChooseGameFolder();
 
     // The set-up routines shared by several items; each returns false when its charset
     // could not be loaded (after reporting it), possibly half-way through.
@@ -61,6 +86,11 @@ class GameModes {
     bool RunItem(ModeItem item);
     bool LoadCharset(std::string_view relative);
     bool LoadCharsetFile(const QString& path);
+    bool LoadBuiltInArt(std::string_view relative);
+    bool LoadModBitmap(const QString& path);
+    void ShowGameFont(std::string_view relative, const GameFont& font, int colour);
+    void ReportFontFailure(GameFamily family, const GameFontLoad& load);
+    void RememberFontChoice(GameFamily family, bool use_game_font, const QString& folder);
     bool ChooseModBitmap();
     void EnableSaveItems();
     void SetupQuakeFamily(std::string_view suffix, const GlyphTable& table);
@@ -70,6 +100,7 @@ class GameModes {
     Services& services_;
     QString data_dir_;
     State state_;
+    GameFonts* fonts_ = nullptr;
     bool starting_up_ = false;
 };
 

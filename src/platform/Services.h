@@ -49,7 +49,8 @@ struct FileFilter {
     QString Extension() const;
 };
 
-enum class FileDialogKind { kOpen, kSave };
+// kFolder picks a folder, or one of the files its filters show (a game's folder or archive).
+enum class FileDialogKind { kOpen, kSave, kFolder };
 
 struct FileDialogRequest {
     FileDialogKind kind = FileDialogKind::kOpen;

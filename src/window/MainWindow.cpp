@@ -328,6 +328,12 @@ void MainWindow::ConnectMenus() {
             Change(QStringLiteral("Game Mode"), [&] { modes_.Choose(item); });
         });
     }
+    connect(menus_->Action(QStringLiteral("GameFolder")), &QAction::triggered, this,
+            [this] { Run([&] { modes_.ChooseGameFolder(); }); });
+    connect(menus_->Action(QStringLiteral("GameFont")), &QAction::triggered, this,
+            [this] { Run([&] { modes_.UseGameFont(true); }); });
+    connect(menus_->Action(QStringLiteral("BuiltInArt")), &QAction::triggered, this,
+            [this] { Run([&] { modes_.UseGameFont(false); }); });
 }
 
 void MainWindow::ConnectOutput() {
@@ -464,6 +470,14 @@ void MainWindow::Refresh() {
     alternate_box_->setEnabled(typing_->AlternateAvailable());
     menus_->Action(QStringLiteral("SaveName"))->setEnabled(modes_.SaveNameEnabled());
     menus_->Action(QStringLiteral("saveingamespy"))->setEnabled(modes_.GameSpyEnabled());
+    // The game's font can stand in only for the art of a game (not a MOD bitmap or the
+    // generic art); the checked item tells which the map shows.
+    const bool game_art = modes_.ArtFamily().has_value();
+    for (const char* name : {"GameFolder", "GameFont", "BuiltInArt"}) {
+        menus_->Action(QString::fromLatin1(name))->setEnabled(game_art);
+    }
+    menus_->Action(QStringLiteral("GameFont"))->setChecked(game_art && modes_.ShowsGameFont());
+    menus_->Action(QStringLiteral("BuiltInArt"))->setChecked(game_art && !modes_.ShowsGameFont());
     const QImage& surface = editor_.Mode().charset.Surface();
     map_->SetCharset(surface);
     map_source_->SetImage(surface);

@@ -1,8 +1,10 @@
 #include "window/PopupMenus.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QWidget>
+#include <utility>
 
 namespace glyphwick {
 
@@ -60,6 +62,17 @@ PopupMenus::PopupMenus(QWidget* owner) : QObject(owner) {
             separated = true;
         }
         mode_actions_[i] = AddItem(target, FromView(info.object_name), FromView(info.caption));
+    }
+    // Where the glyphs of the map come from: the game's own font or the built-in art.
+    AddSeparator(select_game_, QStringLiteral("blankbar3"));
+    AddItem(select_game_, QStringLiteral("GameFolder"), QStringLiteral("Game folder\u2026"));
+    auto* glyph_source = new QActionGroup(select_game_);
+    for (const auto& [name, caption] :
+         {std::pair{QStringLiteral("GameFont"), QStringLiteral("The game's font")},
+          std::pair{QStringLiteral("BuiltInArt"), QStringLiteral("Built-in art")}}) {
+        QAction* action = AddItem(select_game_, name, caption);
+        action->setCheckable(true);
+        glyph_source->addAction(action);
     }
 
     about_ = MakeMenu(owner, QStringLiteral("About"), QStringLiteral("&About/Help"));

@@ -364,6 +364,71 @@ TEST_F(QtServicesTest, OpenDialogWantsAnExistingFileAndMatchesPatternsInAnyCase)
     EXPECT_FALSE(services_.ChooseFile(request).has_value());
 }
 
+TEST_F(QtServicesTest, AFolderDialogTakesAFolderOrADoubleClickedArchive) {
+    FileDialogRequest request;
+    request.kind = FileDialogKind::kFolder;
+    request.title = QStringLiteral("Game folder");
+    request.filters = {{QStringLiteral("Game archives"), QStringLiteral("*.pk3")}};
+    request.initial_dir = dir_.path();
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("baseq3")));
+    const QString archive = dir_.filePath(QStringLiteral("pak0.pk3"));
+    for (const QString& path : {archive, dir_.filePath(QStringLiteral("notes.txt"))}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    ModalScript folder;
+    folder.Then<QFileDialog>([&](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Game folder");
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
+        EXPECT_FALSE(dialog->testOption(QFileDialog::ShowDirsOnly));
+        EXPECT_EQ(dialog->directory().path(), dir_.path());
+        EnterName(dialog, dir_.filePath(QStringLiteral("baseq3")));
+    });
+    folder.Start();
+    std::optional<FileChoice> choice = services_.ChooseFile(request);
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->path, dir_.filePath(QStringLiteral("baseq3")));
+    EXPECT_TRUE(folder.Finished());
+
+    // A double click on a file accepts the dialog with that file.
+    ModalScript file;
+    file.Then<QFileDialog>([&](QFileDialog* dialog) {
+        auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        ASSERT_NE(list, nullptr);
+        const auto item = [list] {
+            const QAbstractItemModel* model = list->model();
+            for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+                const QModelIndex index = model->index(row, 0, list->rootIndex());
+                if (index.data().toString() == QLatin1String("pak0.pk3")) {
+                    return index;
+                }
+            }
+            return QModelIndex();
+        };
+        // The view lays its items out a little after the folder is read.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QModelIndex index = item();
+                return index.isValid() && index.model()->flags(index).testFlag(Qt::ItemIsEnabled) &&
+                       list->indexAt(list->visualRect(index).center()) == index;
+            },
+            20000));
+        const QPoint centre = list->visualRect(item()).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+    });
+    file.Start();
+    choice = services_.ChooseFile(request);
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->path, archive);
+    EXPECT_EQ(choice->title, "pak0.pk3");
+    EXPECT_TRUE(file.Finished());
+
+    services_.SetUnattended(true);
+    EXPECT_FALSE(services_.ChooseFile(request).has_value());
+}
+
 TEST(QtServicesFilterTest, FiltersAndTheirSuffixes) {
     struct Case {
         FileFilter filter;

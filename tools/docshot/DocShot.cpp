@@ -2,20 +2,27 @@
 // beside this tool, composes a coloured name, points at a glyph, and saves the window as a
 // PNG. docshot OUTPUT.png (QT_SCALE_FACTOR=2 for a high-density picture).
 // docshot --modes DIR saves the window in every Game mode and every colour instead, to
-// review the charset art where the user sees it.
+// review the charset art where the user sees it, with each game's own font where this
+// machine has the game (nothing is remembered), and the Game menu.
 
 #include <QApplication>
+#include <QMenu>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "editor/NameEditor.h"
+#include "modes/GameFonts.h"
 #include "modes/GameModes.h"
 #include "modes/ModeCatalog.h"
 #include "output/OutputCommands.h"
+#include "platform/AppSettings.h"
 #include "platform/DataDirectory.h"
 #include "platform/qt/QtServices.h"
 #include "window/MainWindow.h"
+#include "window/PopupMenus.h"
 
 int main(int argc, char** argv) {
     const bool all_modes = argc == 3 && std::string(argv[1]) == "--modes";
@@ -33,6 +40,12 @@ int main(int argc, char** argv) {
     services.SetUnattended(true);
     glyphwick::NameEditor editor(services);
     glyphwick::GameModes modes(editor, services, glyphwick::DataDirectory());
+    const QTemporaryDir settings_dir;
+    glyphwick::AppSettings settings(settings_dir.filePath(QStringLiteral("glyphwick.ini")));
+    glyphwick::GameFonts fonts(settings, glyphwick::GameDataPlaces::ForThisMachine());
+    if (all_modes) {
+        modes.SetGameFonts(&fonts);
+    }
     glyphwick::OutputCommands output(editor, services);
     glyphwick::MainWindow window(editor, modes, output, services);
     window.StartUp();
@@ -58,6 +71,20 @@ int main(int argc, char** argv) {
             modes.Choose(item);
             ok = save(glyphwick::InfoOf(item).object_name) && ok;
         }
+        // A coloured name in the preview and a glyph in the glyph view.
+        modes.Choose(glyphwick::ModeItem::kQuake3Arena);
+        for (const auto& [row, letter] :
+             {std::pair{1, 'G'}, {5, 'l'}, {4, 'y'}, {7, 'p'}, {6, 'h'}}) {
+            modes.ChooseColor(row);
+            editor.ClickCell(static_cast<unsigned char>(letter));
+        }
+        window.Refresh();
+        window.HoverCell(0x47);
+        ok = save("q3a-name") && ok;
+        window.ClearHover();
+        QMenu* game_menu = window.Menus().MenuOfItem(1);
+        game_menu->adjustSize();
+        ok = game_menu->grab().save(dir + QStringLiteral("/game-menu.png"), "PNG") && ok;
         return ok ? 0 : 1;
     }
 

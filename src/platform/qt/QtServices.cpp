@@ -35,6 +35,43 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// A folder dialog that also takes one of the files it shows (double-clicked): a game's folder
+// or one of its archives.
+class FolderOrFileDialog : public QFileDialog {
+  public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (files.size() == 1 && QFileInfo(files.constFirst()).isFile()) {
+            QDialog::accept();
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
+std::optional<FileChoice> ChooseFolderOrFile(QWidget* parent, const FileDialogRequest& request) {
+    FolderOrFileDialog dialog(parent, request.title, request.initial_dir);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, false);
+    // The systems' own folder pickers show no files; Qt's shows the archives too.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    QStringList name_filters;
+    for (const FileFilter& filter : request.filters) {
+        name_filters << QtServices::NameFilter(filter);
+    }
+    if (!name_filters.isEmpty()) {
+        dialog.setNameFilters(name_filters);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    const QString path = dialog.selectedFiles().constFirst();
+    return FileChoice{path, QFileInfo(path).fileName(), 1};
+}
+
 }  // namespace
 
 QtServices::QtServices(QWidget* main_window) : main_window_(main_window) {}
@@ -93,6 +130,9 @@ QString QtServices::NameFilter(const FileFilter& filter) {
 std::optional<FileChoice> QtServices::ChooseFile(const FileDialogRequest& request) {
     if (unattended_) {
         return std::nullopt;
+    }
+    if (request.kind == FileDialogKind::kFolder) {
+        return ChooseFolderOrFile(main_window_, request);
     }
     const bool saving = request.kind == FileDialogKind::kSave;
     QFileDialog dialog(main_window_, request.title, request.initial_dir);

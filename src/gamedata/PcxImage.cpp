@@ -1,0 +1,91 @@
+#include "gamedata/PcxImage.h"
+
+#include "gamedata/ByteReader.h"
+#include "gamedata/QuakePalette.h"
+
+namespace glyphwick {
+
+namespace {
+using Result = DataResult<PcxImage>;
+}  // namespace
+
+Result PcxImage::Parse(QByteArrayView data, int max_side) {
+    if (data.size() < kHeaderSize + QuakePalette::kSize) {
+        return Result::Failure(
+            QStringLiteral("it is too short for a PCX picture with a palette (%1 bytes)")
+                .arg(data.size()));
+    }
+    ByteReader header(data.first(kHeaderSize));
+    const quint8 manufacturer = header.U8();
+    const quint8 version = header.U8();
+    const quint8 encoding = header.U8();
+    const quint8 bits = header.U8();
+    const int xmin = header.U16();
+    const int ymin = header.U16();
+    const int xmax = header.U16();
+    const int ymax = header.U16();
+    header.Seek(65);
+    const quint8 planes = header.U8();
+    const int bytes_per_line = header.U16();
+    if (manufacturer != 0x0A) {
+        return Result::Failure(QStringLiteral("it is not a PCX picture (first byte 0x%1)")
+                                   .arg(manufacturer, 2, 16, QLatin1Char('0')));
+    }
+    if (version != 5 || encoding != 1 || bits != 8 || planes != 1) {
+        return Result::Failure(
+            QStringLiteral("it is a PCX picture of a kind the games do not use (version %1, "
+                           "encoding %2, %3 bits per pixel, %4 planes; expected 5, 1, 8, 1)")
+                .arg(version)
+                .arg(encoding)
+                .arg(bits)
+                .arg(planes));
+    }
+    const int width = xmax - xmin + 1;
+    const int height = ymax - ymin + 1;
+    if (width < 1 || height < 1 || width > max_side || height > max_side) {
+        return Result::Failure(
+            QStringLiteral("its size %1 x %2 pixels is out of range (1 to %3 a side)")
+                .arg(width)
+                .arg(height)
+                .arg(max_side));
+    }
+    if (bytes_per_line < width) {
+        return Result::Failure(QStringLiteral("its rows of %1 bytes are shorter than its width %2")
+                                   .arg(bytes_per_line)
+                                   .arg(width));
+    }
+
+    PcxImage picture;
+    picture.palette_ = QuakePalette::FromTriples(data.last(QuakePalette::kSize));
+    picture.image_.width = width;
+    picture.image_.height = height;
+    picture.image_.indices = QByteArray(static_cast<qsizetype>(width) * height, '\0');
+    char* out = picture.image_.indices.data();
+
+    // Runs may go on from one row into the next; the pad bytes past the width are dropped.
+    ByteReader rle(data.sliced(kHeaderSize, data.size() - kHeaderSize - QuakePalette::kSize));
+    const qint64 total = static_cast<qint64>(bytes_per_line) * height;
+    qint64 position = 0;
+    while (position < total) {
+        quint8 value = rle.U8();
+        qint64 run = 1;
+        if ((value & 0xC0) == 0xC0) {
+            run = value & 0x3F;
+            value = rle.U8();
+        }
+        if (!rle.Ok()) {
+            return Result::Failure(QStringLiteral("its picture data ends after %1 of %2 rows")
+                                       .arg(position / bytes_per_line)
+                                       .arg(height));
+        }
+        for (; run > 0 && position < total; --run, ++position) {
+            const qint64 x = position % bytes_per_line;
+            if (x < width) {
+                out[(position / bytes_per_line) * width + x] = static_cast<char>(value);
+            }
+        }
+    }
+    return picture;
+}
+
+}  // namespace glyphwick

@@ -1,0 +1,218 @@
+#include "gamedata/Pk3Archive.h"
+
+#include <unzip.h>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "gamedata/ReadDevice.h"
+
+namespace glyphwick {
+
+// The device behind minizip's file functions; the "file" minizip opens is this object.
+struct Pk3Archive::Source {
+    std::unique_ptr<QIODevice> device;
+    bool failed = false;
+
+    static voidpf Open(voidpf opaque, const void* /*name*/, int /*mode*/) {
+        auto* source = static_cast<Source*>(opaque);
+        return source->device->seek(0) ? opaque : nullptr;
+    }
+    static uLong Read(voidpf /*opaque*/, voidpf stream, void* buffer, uLong size) {
+        auto* source = static_cast<Source*>(stream);
+        const auto wanted = static_cast<qint64>(
+            std::min<uLong>(size, static_cast<uLong>(std::numeric_limits<int>::max())));
+        const qint64 got = source->device->read(static_cast<char*>(buffer), wanted);
+        if (got < 0) {
+            source->failed = true;
+            return 0;
+        }
+        return static_cast<uLong>(got);
+    }
+    static uLong Write(voidpf /*opaque*/, voidpf /*stream*/, const void* /*buffer*/,
+                       uLong /*size*/) {
+        return 0;
+    }
+    static ZPOS64_T Tell(voidpf /*opaque*/, voidpf stream) {
+        return static_cast<ZPOS64_T>(static_cast<Source*>(stream)->device->pos());
+    }
+    static long Seek(voidpf /*opaque*/, voidpf stream, ZPOS64_T offset, int origin) {
+        auto* source = static_cast<Source*>(stream);
+        const qint64 size = source->device->size();
+        if (offset > static_cast<ZPOS64_T>(std::numeric_limits<qint64>::max() / 2)) {
+            return -1;
+        }
+        const auto by = static_cast<qint64>(offset);
+        qint64 target = by;
+        if (origin == ZLIB_FILEFUNC_SEEK_CUR) {
+            target = source->device->pos() + by;
+        } else if (origin == ZLIB_FILEFUNC_SEEK_END) {
+            target = size + by;
+        }
+        if (target < 0 || target > size || !source->device->seek(target)) {
+            return -1;
+        }
+        return 0;
+    }
+    static int Close(voidpf /*opaque*/, voidpf /*stream*/) { return 0; }
+    static int Error(voidpf /*opaque*/, voidpf stream) {
+        return static_cast<Source*>(stream)->failed ? 1 : 0;
+    }
+};
+
+namespace {
+
+using Result = DataResult<Pk3Archive>;
+using Bytes = DataResult<QByteArray>;
+
+QString Quoted(std::string_view name) {
+    return QLatin1Char('"') +
+           QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())) + QLatin1Char('"');
+}
+
+// 2 asks minizip to compare names without regard to case.
+constexpr int kIgnoreCase = 2;
+
+}  // namespace
+
+Pk3Archive::Pk3Archive(Pk3Archive&& other) noexcept
+    : source_(std::move(other.source_)),
+      zip_(std::exchange(other.zip_, nullptr)),
+      located_(std::move(other.located_)) {}
+
+Pk3Archive& Pk3Archive::operator=(Pk3Archive&& other) noexcept {
+    if (this != &other) {
+        if (zip_ != nullptr) {
+            unzClose(zip_);
+        }
+        zip_ = std::exchange(other.zip_, nullptr);
+        source_ = std::move(other.source_);
+        located_ = std::move(other.located_);
+    }
+    return *this;
+}
+
+Pk3Archive::~Pk3Archive() {
+    // The archive calls back into the source while it closes, so it goes first.
+    if (zip_ != nullptr) {
+        unzClose(zip_);
+    }
+}
+
+Result Pk3Archive::Open(std::unique_ptr<QIODevice> device) {
+    if (device == nullptr || !device->isOpen() || device->isSequential()) {
+        return Result::Failure(QStringLiteral("the archive cannot be read"));
+    }
+    Pk3Archive archive;
+    archive.source_ = std::make_unique<Source>();
+    archive.source_->device = std::move(device);
+    zlib_filefunc64_def functions{};
+    functions.zopen64_file = &Source::Open;
+    functions.zread_file = &Source::Read;
+    functions.zwrite_file = &Source::Write;
+    functions.ztell64_file = &Source::Tell;
+    functions.zseek64_file = &Source::Seek;
+    functions.zclose_file = &Source::Close;
+    functions.zerror_file = &Source::Error;
+    functions.opaque = archive.source_.get();
+    archive.zip_ = unzOpen2_64("pk3", &functions);
+    if (archive.zip_ == nullptr) {
+        return Result::Failure(archive.source_->failed
+                                   ? archive.source_->device->errorString()
+                                   : QStringLiteral("it is not a zip archive, or a damaged one"));
+    }
+    // minizip reads a directory end cut short as zeros; then the first entry is not where
+    // the directory says.
+    unz_global_info64 global{};
+    if (unzGetGlobalInfo64(archive.zip_, &global) != UNZ_OK ||
+        (global.number_entry > 0 && unzGoToFirstFile(archive.zip_) != UNZ_OK)) {
+        return Result::Failure(
+            QStringLiteral("it is a damaged zip archive (its central directory cannot be read)"));
+    }
+    return archive;
+}
+
+bool Pk3Archive::Locate(std::string_view name) {
+    if (!located_.empty() && SameNameIgnoringCase(located_, name)) {
+        return true;
+    }
+    located_.clear();
+    const std::string key(name);
+    if (unzLocateFile(zip_, key.c_str(), kIgnoreCase) != UNZ_OK) {
+        return false;
+    }
+    located_ = key;
+    return true;
+}
+
+bool Pk3Archive::Contains(std::string_view name) {
+    return Locate(name);
+}
+
+Bytes Pk3Archive::Read(std::string_view name, qint64 max_bytes) {
+    if (!Locate(name)) {
+        return Bytes::Failure(QStringLiteral("it holds no %1").arg(Quoted(name)));
+    }
+    unz_file_info64 info{};
+    if (unzGetCurrentFileInfo64(zip_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
+        return Bytes::Failure(QStringLiteral("its entry %1 cannot be read").arg(Quoted(name)));
+    }
+    if ((info.flag & 1) != 0) {
+        return Bytes::Failure(QStringLiteral("its entry %1 is encrypted").arg(Quoted(name)));
+    }
+    if (info.compression_method != 0 && info.compression_method != Z_DEFLATED) {
+        return Bytes::Failure(
+            QStringLiteral("its entry %1 is compressed with method %2 (only stored and deflated "
+                           "entries are read)")
+                .arg(Quoted(name))
+                .arg(info.compression_method));
+    }
+    if (info.uncompressed_size > static_cast<ZPOS64_T>(max_bytes)) {
+        return Bytes::Failure(QStringLiteral("its entry %1 declares %2 bytes (at most %3 are read)")
+                                  .arg(Quoted(name))
+                                  .arg(info.uncompressed_size)
+                                  .arg(max_bytes));
+    }
+    if (unzOpenCurrentFile(zip_) != UNZ_OK) {
+        return Bytes::Failure(QStringLiteral("its entry %1 cannot be opened").arg(Quoted(name)));
+    }
+    const auto declared = static_cast<qint64>(info.uncompressed_size);
+    QByteArray bytes(static_cast<qsizetype>(declared), Qt::Uninitialized);
+    qint64 done = 0;
+    int got = 0;
+    // minizip never inflates more than the entry declares.
+    while (done < declared) {
+        const auto room = static_cast<unsigned>(std::min<qint64>(declared - done, 1 << 20));
+        got = unzReadCurrentFile(zip_, bytes.data() + done, room);
+        if (got <= 0) {
+            break;
+        }
+        done += got;
+    }
+    // Closing checks the checksum once everything was read.
+    const int closed = unzCloseCurrentFile(zip_);
+    if (got < 0) {
+        return Bytes::Failure(QStringLiteral("its entry %1 is corrupt (its compressed data "
+                                             "cannot be inflated)")
+                                  .arg(Quoted(name)));
+    }
+    if (done != declared) {
+        return Bytes::Failure(
+            QStringLiteral("its entry %1 ends after %2 of the %3 bytes it declares")
+                .arg(Quoted(name))
+                .arg(done)
+                .arg(declared));
+    }
+    if (closed == UNZ_CRCERROR) {
+        return Bytes::Failure(
+            QStringLiteral("its entry %1 is corrupt (its checksum does not match)")
+                .arg(Quoted(name)));
+    }
+    if (closed != UNZ_OK) {
+        return Bytes::Failure(QStringLiteral("its entry %1 cannot be read").arg(Quoted(name)));
+    }
+    return bytes;
+}
+
+}  // namespace glyphwick

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+#include <initializer_list>
+
+#include "editor/CharsetBitmap.h"
+#include "gamedata/IndexedImage.h"
+
+namespace glyphwick {
+
+// A game's own font, decoded, from which the charset bitmap of a mode is drawn.
+class GameFont {
+  public:
+    // Quake III Arena: 256 x 256 texels of grey and alpha, 16 x 16 cells of 16 pixels, which
+    // the engine multiplies by the colour and blends over what lies below.
+    static GameFont Tinted(QImage texels);
+    // The Quake family: 8 x 8 glyphs of palette indices, byte b at column b mod columns and
+    // row b div columns; each is drawn at twice the size into cell b. Transparent indices
+    // are black.
+    static GameFont Indexed(const IndexedImage& glyphs, const Palette& palette, int columns,
+                            std::initializer_list<int> transparent);
+
+    // The charset in the engine's colour 0 to 7 (the colour matters for Quake III Arena only):
+    // each texel times the colour, blended over black. Black glyphs get a grey outline on the
+    // transparent pixels around them, so they can be seen on the black map.
+    CharsetBitmap Charset(int colour) const;
+
+    // Quake III's colour table: black, red, green, yellow, blue, cyan, magenta, white.
+    static QRgb EngineColour(int colour);
+
+    const QImage& Picture() const { return picture_; }
+    bool IsTinted() const { return tinted_; }
+
+  private:
+    GameFont(QImage picture, bool tinted) : picture_(std::move(picture)), tinted_(tinted) {}
+
+    QImage picture_;  // the texels (tinted) or the finished surface
+    bool tinted_ = false;
+};
+
+}  // namespace glyphwick
