@@ -290,7 +290,8 @@ TEST_F(CommandLineTest, BadValuesEndWithOneLineNamingTheArgumentAndCodeTwo) {
         {{"--game", "doom"}, "unknown game 'doom' for --game (one of: q3a, quakeworld,"},
         {{"--game"}, "Missing value after '--game'"},
         {{"--bogus"}, "unknown option '--bogus'"},
-        {{"--game", "q3a", "extra"}, "unexpected argument 'extra'"},
+        // One name file opens; a second positional argument is an error.
+        {{"--game", "q3a", "one.txt", "extra"}, "unexpected argument 'extra'"},
         {{"--game", "quakeworld-mod"}, "--game quakeworld-mod needs --charset FILE.bmp"},
         {{"--charset", mod}, "--charset needs --game quakeworld-mod or --game hexen2-mod"},
         {{"--game", "icq", "--game-data", empty.path()},
