@@ -38,6 +38,7 @@
 #include "platform/Services.h"
 #include "window/CaptionFrame.h"
 #include "window/CharacterMap.h"
+#include "window/ClassicPalette.h"
 #include "window/ColorList.h"
 #include "window/MenuStrip.h"
 #include "window/NameCheckLine.h"
@@ -130,6 +131,8 @@ MainWindow::MainWindow(NameEditor& editor, GameModes& modes, OutputCommands& out
     icon.addFile(QStringLiteral(":/glyphwick/icon-16.png"), QSize(16, 16));
     icon.addFile(QStringLiteral(":/glyphwick/icon-32.png"), QSize(32, 32));
     setWindowIcon(icon);
+    // Every child inherits the fixed scheme, so no desktop colour reaches the window.
+    setPalette(ClassicPalette());
     SetColours(this, QPalette::Window, kLightGrey, QPalette::WindowText, kBlack);
     setAutoFillBackground(true);
     setMouseTracking(true);
@@ -536,7 +539,7 @@ QImage MainWindow::PreviewImage() const {
 }
 
 QColor MainWindow::ButtonFaceColour() const {
-    return QGuiApplication::palette().color(QPalette::Button);
+    return palette().color(QPalette::Button);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
