@@ -4,9 +4,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "editor/Twips.h"
 #include "window/PaintHelpers.h"
+#include "window/PixelArt.h"
 
 namespace glyphwick {
 
@@ -68,20 +70,36 @@ void CharacterMap::HideHoverFrame() {
     }
 }
 
-void CharacterMap::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    // One bitmap pixel per logical pixel; on a high-density screen each becomes a block of
-    // device pixels, never a blend.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+QImage CharacterMap::Picture() const {
+    QImage picture(size(), QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
     painter.drawImage(QPoint(0, 0), surface_);
     if (hover_cell_ >= 0) {
         DrawDottedOutline(painter, HoverFrameRect(), QColor(255, 255, 0));
     }
+    return picture;
+}
+
+QPoint CharacterMap::PicturePoint(QPointF logical) const {
+    const QPointF point = PixelArt(PixelArt::OnScreen(*this), size(), 1).ToPicture(logical);
+    return {static_cast<int>(std::floor(point.x())), static_cast<int>(std::floor(point.y()))};
+}
+
+QRect CharacterMap::CellOnScreen(int n) const {
+    return PixelArt(PixelArt::OnScreen(*this), size(), 1).ToLogical(CellRect(n)).toAlignedRect();
+}
+
+void CharacterMap::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    // One bitmap pixel per logical pixel; on a high-density screen each becomes a block of
+    // the same whole number of device pixels, never a blend.
+    PixelArt(painter.deviceTransform(), size(), 1).Draw(painter, Picture());
 }
 
 void CharacterMap::mouseMoveEvent(QMouseEvent* event) {
-    const int n = CellAt(event->position().toPoint());
+    const int n = CellAt(PicturePoint(event->position()));
     if (n >= 0) {
         // The keys go on from the cell last pointed at.
         key_cell_ = n;
@@ -91,12 +109,13 @@ void CharacterMap::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CharacterMap::mousePressEvent(QMouseEvent* event) {
-    pressed_cell_ = event->button() == Qt::LeftButton ? CellAt(event->position().toPoint()) : -1;
+    pressed_cell_ =
+        event->button() == Qt::LeftButton ? CellAt(PicturePoint(event->position())) : -1;
     event->accept();
 }
 
 void CharacterMap::mouseReleaseEvent(QMouseEvent* event) {
-    const int n = CellAt(event->position().toPoint());
+    const int n = CellAt(PicturePoint(event->position()));
     const bool clicked = event->button() == Qt::LeftButton && n >= 0 && n == pressed_cell_;
     pressed_cell_ = -1;
     event->accept();

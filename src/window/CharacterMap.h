@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QWidget>
 
@@ -18,10 +19,13 @@ class CharacterMap : public QWidget {
   public:
     explicit CharacterMap(QWidget* parent = nullptr);
 
-    // Hotspot of cell n (0 to 255), in the map's pixels.
+    // Hotspot of cell n (0 to 255), in the map's pixels: the pixels of its picture, which
+    // are the widget's logical pixels except at a fractional device pixel ratio.
     static QRect CellRect(int n);
-    // The cell whose hotspot receives a pointer event at point, or -1.
+    // The cell whose hotspot receives a pointer event at point (in the map's pixels), or -1.
     static int CellAt(QPoint point);
+    // Cell n's hotspot where the screen shows it, in the widget's logical coordinates.
+    QRect CellOnScreen(int n) const;
 
     void SetCharset(const QImage& surface);
     void ShowHoverFrame(int n);
@@ -43,6 +47,10 @@ class CharacterMap : public QWidget {
 
   private:
     void WalkTo(int n);
+    // The charset on black with the hover frame, one pixel per map pixel.
+    QImage Picture() const;
+    // The map pixel under a point of the widget as the screen shows it.
+    QPoint PicturePoint(QPointF logical) const;
 
     QImage surface_;
     int hover_cell_ = -1;

@@ -6,10 +6,12 @@
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "editor/NameEditor.h"
 #include "editor/PreviewStrip.h"
+#include "window/PixelArt.h"
 
 namespace glyphwick {
 
@@ -24,8 +26,20 @@ QColor NamePreview::SelectorColour() const {
     return palette().color(QPalette::Base);
 }
 
-int NamePreview::SlotAt(QPoint point) const {
-    return PreviewStrip::SelectorAt(point, editor_.MarkerLeftTwips());
+QPoint NamePreview::StripPoint(QPointF logical) const {
+    const QPointF point =
+        PixelArt(PixelArt::OnScreen(*this), PreviewStrip::Size(), 1).ToPicture(logical);
+    return {static_cast<int>(std::floor(point.x())), static_cast<int>(std::floor(point.y()))};
+}
+
+QRect NamePreview::OnScreen(const QRect& strip_box) const {
+    return PixelArt(PixelArt::OnScreen(*this), PreviewStrip::Size(), 1)
+        .ToLogical(strip_box)
+        .toAlignedRect();
+}
+
+int NamePreview::SlotAt(QPointF logical) const {
+    return PreviewStrip::SelectorAt(StripPoint(logical), editor_.MarkerLeftTwips());
 }
 
 void NamePreview::SetMarks(std::vector<Mark> marks) {
@@ -64,8 +78,7 @@ QImage NamePreview::Strip() const {
 void NamePreview::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QPoint(0, 0), Strip());
+    PixelArt(painter.deviceTransform(), PreviewStrip::Size(), 1).Draw(painter, Strip());
 }
 
 bool NamePreview::event(QEvent* event) {
@@ -73,11 +86,10 @@ bool NamePreview::event(QEvent* event) {
         return QWidget::event(event);
     }
     auto* help = static_cast<QHelpEvent*>(event);
+    const QPoint point = StripPoint(help->pos());
     int slot = 0;
     for (int n = NameEditor::kSlotCount; n >= 1 && slot == 0; --n) {
-        if (PreviewStrip::GlyphBoxRect(n)
-                .united(PreviewStrip::SelectorRect(n))
-                .contains(help->pos())) {
+        if (PreviewStrip::GlyphBoxRect(n).united(PreviewStrip::SelectorRect(n)).contains(point)) {
             slot = n;
         }
     }
@@ -98,20 +110,20 @@ bool NamePreview::event(QEvent* event) {
 
 void NamePreview::mouseMoveEvent(QMouseEvent* event) {
     // The selectors and the marker show the up-arrow pointer.
-    const QPoint point = event->position().toPoint();
     const bool over_selector =
-        SlotAt(point) > 0 || PreviewStrip::MarkerRect(editor_.MarkerLeftTwips()).contains(point);
+        SlotAt(event->position()) > 0 ||
+        PreviewStrip::MarkerRect(editor_.MarkerLeftTwips()).contains(StripPoint(event->position()));
     setCursor(over_selector ? Qt::UpArrowCursor : Qt::ArrowCursor);
     event->accept();
 }
 
 void NamePreview::mousePressEvent(QMouseEvent* event) {
-    pressed_slot_ = event->button() == Qt::LeftButton ? SlotAt(event->position().toPoint()) : 0;
+    pressed_slot_ = event->button() == Qt::LeftButton ? SlotAt(event->position()) : 0;
     event->accept();
 }
 
 void NamePreview::mouseReleaseEvent(QMouseEvent* event) {
-    const int slot = SlotAt(event->position().toPoint());
+    const int slot = SlotAt(event->position());
     const bool clicked = event->button() == Qt::LeftButton && slot > 0 && slot == pressed_slot_;
     pressed_slot_ = 0;
     event->accept();

@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointF>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -46,7 +48,13 @@ class NamePreview : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    int SlotAt(QPoint point) const;
+    // The slot whose selector is under a point of the widget, or 0.
+    int SlotAt(QPointF logical) const;
+    // The strip's pixel under a point of the widget as the screen shows it: the same point
+    // except at a fractional device pixel ratio.
+    QPoint StripPoint(QPointF logical) const;
+    // A box of the strip where the screen shows it, in the widget's logical coordinates.
+    QRect OnScreen(const QRect& strip_box) const;
 
     const NameEditor& editor_;
     int pressed_slot_ = 0;
