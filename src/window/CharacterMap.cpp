@@ -7,8 +7,10 @@
 #include <cmath>
 
 #include "editor/Twips.h"
+#include "window/AccessiblePaintedWidget.h"
 #include "window/PaintHelpers.h"
 #include "window/PixelArt.h"
+#include "window/VisibleText.h"
 
 namespace glyphwick {
 
@@ -49,6 +51,38 @@ void CharacterMap::SetCharset(const QImage& surface) {
     }
     surface_ = surface;
     update();
+}
+
+void CharacterMap::SetCellTexts(const GlyphTable& texts) {
+    if (texts == texts_) {
+        return;
+    }
+    texts_ = texts;
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        changed.setChild(key_cell_);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+int CharacterMap::PartCount() const {
+    return kCells;
+}
+
+QString CharacterMap::PartName(int index) const {
+    const std::string& text = texts_.at(static_cast<std::size_t>(index));
+    QString shown = VisibleText(text);
+    if (!text.empty() && text.find_first_not_of(' ') == std::string::npos) {
+        shown = QStringLiteral("space");
+    } else if (text.empty()) {
+        shown = QStringLiteral("no text");
+    }
+    return QStringLiteral("%1, char number %2").arg(shown).arg(index + 1);
+}
+
+void CharacterMap::PressPart(int index) {
+    WalkTo(index);
+    emit CellClicked(index);
 }
 
 QRect CharacterMap::HoverFrameRect() const {
@@ -128,6 +162,7 @@ void CharacterMap::mouseReleaseEvent(QMouseEvent* event) {
 void CharacterMap::WalkTo(int n) {
     key_cell_ = n;
     emit CellHovered(n);
+    AccessiblePaintedWidget::NotifyCurrentPart(this, n);
 }
 
 void CharacterMap::keyPressEvent(QKeyEvent* event) {
@@ -177,6 +212,7 @@ void CharacterMap::focusInEvent(QFocusEvent* event) {
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
         emit CellHovered(key_cell_);
     }
+    AccessiblePaintedWidget::NotifyCurrentPart(this, key_cell_);
 }
 
 }  // namespace glyphwick

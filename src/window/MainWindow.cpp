@@ -36,6 +36,7 @@
 #include "output/NameOpener.h"
 #include "output/OutputCommands.h"
 #include "platform/Services.h"
+#include "window/AccessiblePaintedWidget.h"
 #include "window/CaptionFrame.h"
 #include "window/CharacterMap.h"
 #include "window/ClassicPalette.h"
@@ -137,6 +138,8 @@ MainWindow::MainWindow(NameEditor& editor, GameModes& modes, OutputCommands& out
     setAutoFillBackground(true);
     setMouseTracking(true);
     setAcceptDrops(true);
+    // Screen readers see the painted menu items, map cells and name slots one by one.
+    AccessiblePaintedWidget::InstallFactory();
 
     typing_ = std::make_unique<NameTyping>(editor_, modes_);
     history_ = std::make_unique<NameHistory>(editor_);
@@ -195,6 +198,9 @@ void MainWindow::BuildControls() {
     copy_raw_button_->setAccessibleName(QStringLiteral("Copy raw source code"));
     copy_command_button_->setAccessibleName(QStringLiteral("Copy command line"));
     mode_line_box_->setAccessibleName(QStringLiteral("Mode"));
+    colour_list_->setAccessibleName(QStringLiteral("Quake III Arena colours"));
+    regular_view_->setAccessibleName(QStringLiteral("Regular view"));
+    enlarged_view_->setAccessibleName(QStringLiteral("Enlarged view"));
 
     setTabOrder(map_, preview_);
     setTabOrder(preview_, delete_button_);
@@ -469,6 +475,7 @@ void MainWindow::Refresh() {
     menus_->Action(QStringLiteral("saveingamespy"))->setEnabled(modes_.GameSpyEnabled());
     const QImage& surface = editor_.Mode().charset.Surface();
     map_->SetCharset(surface);
+    map_->SetCellTexts(editor_.Mode().glyph_table);
     map_source_->SetImage(surface);
     RefreshNameCheck();
     preview_->update();

@@ -11,7 +11,9 @@
 
 #include "editor/NameEditor.h"
 #include "editor/PreviewStrip.h"
+#include "window/AccessiblePaintedWidget.h"
 #include "window/PixelArt.h"
+#include "window/VisibleText.h"
 
 namespace glyphwick {
 
@@ -73,6 +75,60 @@ QImage NamePreview::Strip() const {
         }
     }
     return strip;
+}
+
+int NamePreview::PartCount() const {
+    return NameEditor::kSlotCount;
+}
+
+QString NamePreview::PartName(int index) const {
+    const NameSlot& slot = editor_.Slot(index + 1);
+    QString text;
+    if (slot.glyph.isNull() && slot.text == NameSlot::kEmptyText) {
+        text = QStringLiteral("empty");
+    } else if (!slot.text.empty() && slot.text.find_first_not_of(' ') == std::string::npos) {
+        text = QStringLiteral("space");
+    } else {
+        text = VisibleText(slot.text);
+    }
+    return QStringLiteral("Slot %1: %2").arg(index + 1).arg(text);
+}
+
+QString NamePreview::PartDescription(int index) const {
+    QStringList texts;
+    for (const Mark& mark : marks_) {
+        if ((mark.glyphs >> (index + 1) & 1) != 0) {
+            texts << mark.text;
+        }
+    }
+    return texts.join(QLatin1Char('\n'));
+}
+
+QRect NamePreview::PartRect(int index) const {
+    const int slot = index + 1;
+    return OnScreen(PreviewStrip::GlyphBoxRect(slot).united(PreviewStrip::SelectorRect(slot)));
+}
+
+int NamePreview::PartAt(QPoint point) const {
+    const QPoint at = StripPoint(point);
+    for (int slot = NameEditor::kSlotCount; slot >= 1; --slot) {
+        if (PreviewStrip::GlyphBoxRect(slot)
+                .united(PreviewStrip::SelectorRect(slot))
+                .contains(at)) {
+            return slot - 1;
+        }
+    }
+    return -1;
+}
+
+int NamePreview::CurrentPart() const {
+    // Past the end the cursor stands behind slot 25: no slot is current.
+    const int cursor = editor_.SlotCursor();
+    return cursor <= NameEditor::kSlotCount ? cursor - 1 : -1;
+}
+
+void NamePreview::PressPart(int index) {
+    emit SlotClicked(index + 1);
 }
 
 void NamePreview::paintEvent(QPaintEvent*) {
@@ -153,6 +209,12 @@ void NamePreview::keyPressEvent(QKeyEvent* event) {
             return;
     }
     event->accept();
+    AccessiblePaintedWidget::NotifyCurrentPart(this, CurrentPart());
+}
+
+void NamePreview::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    AccessiblePaintedWidget::NotifyCurrentPart(this, CurrentPart());
 }
 
 }  // namespace glyphwick

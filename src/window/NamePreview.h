@@ -9,14 +9,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "window/PaintedParts.h"
+
 namespace glyphwick {
 
 class NameEditor;
 
 // The black preview strip: shows the editor's slots as the preview strip renders them and
 // turns clicks on the slot selectors into slot choices. Left and Right (Home, End) move the
-// cursor by keyboard.
-class NamePreview : public QWidget {
+// cursor by keyboard. Assistive technology sees a list of the 25 slots, the cursor's selected.
+class NamePreview : public QWidget, public PaintedParts {
     Q_OBJECT
 
   public:
@@ -36,6 +38,17 @@ class NamePreview : public QWidget {
     // The preview strip as shown, marks included.
     QImage Strip() const;
 
+    QAccessible::Role WholeRole() const override { return QAccessible::List; }
+    QAccessible::Role PartRole() const override { return QAccessible::ListItem; }
+    int PartCount() const override;
+    // "Slot 3: A", "Slot 4: empty"; the name check's findings about it as its description.
+    QString PartName(int index) const override;
+    QString PartDescription(int index) const override;
+    QRect PartRect(int index) const override;
+    int PartAt(QPoint point) const override;
+    int CurrentPart() const override;
+    void PressPart(int index) override;
+
   signals:
     void SlotClicked(int slot);
 
@@ -46,6 +59,7 @@ class NamePreview : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
   private:
     // The slot whose selector is under a point of the widget, or 0.
