@@ -225,6 +225,7 @@ void MainWindow::BuildToolBar() {
         Place(new QLabel(tool_panel_), QStringLiteral("Image4"), TwipRect(120, 120, 1632, 372));
     logo->setPixmap(QPixmap(QStringLiteral(":/glyphwick/logo.png")));
     logo->setScaledContents(true);
+    logo->setAccessibleName(QStringLiteral("Glyphwick G2"));
 
     auto* view_frame =
         Place(new CaptionFrame(QStringLiteral("CharView"), kBlack, kYellow, tool_panel_),
