@@ -11,7 +11,7 @@ namespace glyphwick {
 // tests can supply their own.
 struct OutputSettings {
     // The Notepad work files go into the first of these folders that takes them (created
-    // when missing): beside the executable, else the per-user application data folder.
+    // when missing): WorkFolders().
     QStringList work_dirs;
     // Game config folders, offered in the Save dialog's sidebar when they exist at the time.
     QStringList game_config_dirs;
@@ -19,6 +19,12 @@ struct OutputSettings {
 
     // For the running program; needs the application object.
     static OutputSettings ForThisProgram();
+
+    // Where the work files may go, first choice first: beside the executable only when it is
+    // a portable copy (its charset folders lie beside it) in a folder of the user's own, then
+    // the per-user data folder app_data (when known). An installed program never writes
+    // beside itself, so nothing lands in a system folder such as /usr/bin.
+    static QStringList WorkFolders(const QString& executable_dir, const QString& app_data);
 };
 
 }  // namespace glyphwick

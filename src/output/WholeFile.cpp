@@ -19,6 +19,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#ifdef __linux__
+#include <sys/xattr.h>
+#endif
 #endif
 
 namespace glyphwick {
@@ -70,9 +73,16 @@ Status EntryStatusOf(const QString& path) {
     return StatusOf(std::filesystem::symlink_status(FileSystemPath(path), ec), ec);
 }
 
+// What an existing file keeps through a save that the user picked it for.
+enum class Keep {
+    kNothing,     // a work file of the program's own: a new file takes its place
+    kEverything,  // the user's file: its links, owner, mode and extended attributes
+};
+
 #ifdef _WIN32
 
-QString Replace(const QString& path, const QByteArray& bytes) {
+// QSaveFile keeps the file's permissions; the rest is left to Windows.
+QString Replace(const QString& path, const QByteArray& bytes, Keep) {
     QSaveFile file(path);
     // Unbuffered: QSaveFile loses a write error that shows only when its buffer is flushed
     // inside commit(), and then puts the cut file in place (Qt 6.4). Written straight
@@ -155,14 +165,185 @@ bool CanLinkUnnamedFiles() {
 }
 #endif
 
-// Writes bytes into a new file of folder and puts it in place of name there.
-QString Replace(const QByteArray& folder, const QByteArray& name, const QByteArray& bytes) {
+int ReadAllAt(int fd, char* to, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, to + done, size - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return n < 0 ? errno : EIO;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+int WriteAllAt(int fd, const char* from, std::size_t size, off_t offset) {
+    std::size_t done = 0;
+    while (done < size) {
+        const auto piece = std::min<std::size_t>(size - done, std::size_t{1} << 30);
+        const ssize_t n = ::pwrite(fd, from + done, piece, offset + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return n < 0 ? errno : EIO;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// Writes bytes over the file name of folder itself, for when a new file cannot take its
+// place (the folder is not writable, or the new file could not keep the old one's links,
+// owner or attributes). Only the bytes from the first that differs are written, so a name
+// line added to a config never touches the config's own bytes; and the space is reserved
+// first, so a full disk is found before anything is overwritten. On any failure the old bytes
+// are put back and the size restored.
+QString WriteInPlace(int dir, const QByteArray& name, const QByteArray& bytes,
+                     const struct stat& expected) {
+    const Descriptor file(
+        ::openat(dir, name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (file.Get() < 0) {
+        return ErrnoText(errno);
+    }
+    struct stat now {};
+    if (::fstat(file.Get(), &now) != 0) {
+        return ErrnoText(errno);
+    }
+    if (!S_ISREG(now.st_mode) || now.st_dev != expected.st_dev || now.st_ino != expected.st_ino) {
+        return QStringLiteral("the file was replaced by another while it was being saved");
+    }
+    if (now.st_size > kMaxWholeFileBytes) {
+        return QStringLiteral("the file grew beyond %1 MiB while it was being saved")
+            .arg(kMaxWholeFileBytes / (1024 * 1024));
+    }
+    const auto old_size = static_cast<std::size_t>(now.st_size);
+    QByteArray old(static_cast<qsizetype>(old_size), Qt::Uninitialized);
+    if (const int error = ReadAllAt(file.Get(), old.data(), old_size); error != 0) {
+        return ErrnoText(error);
+    }
+    const auto new_size = static_cast<std::size_t>(bytes.size());
+    const std::size_t same = static_cast<std::size_t>(
+        std::mismatch(old.cbegin(), old.cend(), bytes.cbegin(), bytes.cend()).first - old.cbegin());
+
+    const auto put_back = [&](int error) {
+        // Everything from the first changed byte on, and the old size.
+        const int restore = WriteAllAt(file.Get(), old.constData() + same, old_size - same,
+                                       static_cast<off_t>(same));
+        const bool restored = restore == 0 &&
+                              ::ftruncate(file.Get(), static_cast<off_t>(old_size)) == 0 &&
+                              ::fsync(file.Get()) == 0;
+        if (restored) {
+            return ErrnoText(error);
+        }
+        return QStringLiteral("%1, and its old content could not be put back: %2")
+            .arg(ErrnoText(error), ErrnoText(restore != 0 ? restore : errno));
+    };
+
+    if (new_size > old_size) {
+        const int reserve = ::posix_fallocate(file.Get(), static_cast<off_t>(old_size),
+                                              static_cast<off_t>(new_size - old_size));
+        // A file system without reservations is written all the same.
+        if (reserve != 0 && reserve != EOPNOTSUPP && reserve != EINVAL) {
+            return put_back(reserve);
+        }
+    }
+    if (const int error = WriteAllAt(file.Get(), bytes.constData() + same, new_size - same,
+                                     static_cast<off_t>(same));
+        error != 0) {
+        return put_back(error);
+    }
+    if (::ftruncate(file.Get(), static_cast<off_t>(new_size)) != 0 || ::fsync(file.Get()) != 0) {
+        return put_back(errno);
+    }
+    return {};
+}
+
+#ifdef __linux__
+// Copies the extended attributes of the file at path (POSIX ACLs among them) to fd; false
+// when one of them cannot be copied.
+bool CopyAttributes(const QByteArray& path, int fd) {
+    const ssize_t list_size = ::llistxattr(path.constData(), nullptr, 0);
+    if (list_size < 0) {
+        return errno == ENOTSUP;
+    }
+    QByteArray names(static_cast<qsizetype>(list_size), Qt::Uninitialized);
+    const ssize_t listed =
+        ::llistxattr(path.constData(), names.data(), static_cast<std::size_t>(names.size()));
+    if (listed != list_size) {
+        return false;
+    }
+    for (const QByteArray& attribute : names.split('\0')) {
+        if (attribute.isEmpty()) {
+            continue;
+        }
+        const ssize_t size = ::lgetxattr(path.constData(), attribute.constData(), nullptr, 0);
+        if (size < 0) {
+            return false;
+        }
+        QByteArray value(static_cast<qsizetype>(size), Qt::Uninitialized);
+        if (::lgetxattr(path.constData(), attribute.constData(), value.data(),
+                        static_cast<std::size_t>(value.size())) != size) {
+            return false;
+        }
+        // One the new file has already (a security label given by its folder) is left as it
+        // is: setting it may need rights the user lacks.
+        QByteArray given(value.size(), Qt::Uninitialized);
+        if (::fgetxattr(fd, attribute.constData(), given.data(),
+                        static_cast<std::size_t>(given.size())) == size &&
+            given == value) {
+            continue;
+        }
+        if (::fsetxattr(fd, attribute.constData(), value.constData(),
+                        static_cast<std::size_t>(value.size()), 0) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+#endif
+
+// Gives the new file fd what the old one had: owner, group, mode and (on Linux) extended
+// attributes. False when one of them cannot be given.
+bool TakeOver(const QByteArray& old_path, const struct stat& old, int fd) {
+    struct stat made {};
+    if (::fstat(fd, &made) != 0) {
+        return false;
+    }
+    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
+        ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        return false;
+    }
+    // After the owner: a change of owner clears the set-user-ID bits.
+    if (::fchmod(fd, old.st_mode & 07777) != 0) {
+        return false;
+    }
+#ifdef __linux__
+    return CopyAttributes(old_path, fd);
+#else
+    (void)old_path;
+    return true;
+#endif
+}
+
+// Writes bytes into a new file of folder and puts it in place of name there. A file the user
+// picked is written in place instead where the new one could not keep what the old one had.
+QString Replace(const QByteArray& folder, const QByteArray& name, const QByteArray& bytes,
+                Keep keep) {
     const Descriptor dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Get() < 0) {
         return ErrnoText(errno);
     }
     struct stat old {};
     const bool replacing = ::fstatat(dir.Get(), name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    const bool in_place_allowed = keep == Keep::kEverything && replacing && S_ISREG(old.st_mode);
+    // Another name of the same file would keep the old content.
+    if (in_place_allowed && old.st_nlink > 1) {
+        return WriteInPlace(dir.Get(), name, bytes, old);
+    }
 
     QByteArray temporary;  // the temporary file's name, empty while it has none
     int fd = -1;
@@ -177,6 +358,10 @@ QString Replace(const QByteArray& folder, const QByteArray& name, const QByteArr
         fd = ::openat(dir.Get(), temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                       0666);
         if (fd < 0 && errno != EEXIST) {
+            // A writable file in a folder that is not: written where it is.
+            if (in_place_allowed && (errno == EACCES || errno == EPERM)) {
+                return WriteInPlace(dir.Get(), name, bytes, old);
+            }
             return ErrnoText(errno);
         }
     }
@@ -191,6 +376,12 @@ QString Replace(const QByteArray& folder, const QByteArray& name, const QByteArr
         }
         return ErrnoText(error);
     };
+    if (in_place_allowed && !TakeOver(folder + '/' + name, old, fd)) {
+        if (!temporary.isEmpty()) {
+            ::unlinkat(dir.Get(), temporary.constData(), 0);
+        }
+        return WriteInPlace(dir.Get(), name, bytes, old);
+    }
     if (replacing && S_ISREG(old.st_mode) && ::fchmod(fd, old.st_mode & 07777) != 0) {
         return fail(errno);
     }
@@ -233,13 +424,13 @@ QString Replace(const QByteArray& folder, const QByteArray& name, const QByteArr
     return {};
 }
 
-QString Replace(const QString& path, const QByteArray& bytes) {
+QString Replace(const QString& path, const QByteArray& bytes, Keep keep) {
     const QFileInfo info(path);
     const QByteArray name = QFile::encodeName(info.fileName());
     if (name.isEmpty()) {
         return QStringLiteral("the path names no file");
     }
-    return Replace(QFile::encodeName(info.absolutePath()), name, bytes);
+    return Replace(QFile::encodeName(info.absolutePath()), name, bytes, keep);
 }
 
 #endif
@@ -275,13 +466,13 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes, FinalLink f
             entry.kind != Kind::kLink) {
             return entry.error;
         }
-        return Replace(path, bytes);
+        return Replace(path, bytes, Keep::kNothing);
     }
     const Status status = StatusOf(path);
     if (status.kind != Kind::kMissing && status.kind != Kind::kRegular) {
         return status.error;
     }
-    return Replace(LinkedFile(path), bytes);
+    return Replace(LinkedFile(path), bytes, Keep::kEverything);
 }
 
 QString ShownPath(const QString& path) {

@@ -32,6 +32,14 @@ enum class FinalLink {
 // The old file's permissions are kept. An existing target that is not a regular file is
 // refused. Returns the reason of a failure, or an empty string.
 //
+// A file the user picked (kFollow) also keeps, on Linux, its other hard links, its owner and
+// group and its extended attributes (POSIX ACLs among them). Where the new file cannot take
+// all that over (another name links to the file, its owner cannot be given away, or the file
+// is writable but its folder is not), the file is written in place instead: its content is
+// read first, only the bytes from the first that changes on are written (so a line added to
+// a config never touches the config's own bytes), and on any failure the old content is put
+// back and the failure reported.
+//
 // A temporary file that was given a name is called "<name>.glyphwick-temp-XXXXXX". On Linux
 // it has none until the last moment: a new file is linked straight to its name, so nothing
 // can be left over; replacing an existing file needs the temporary name for the two steps

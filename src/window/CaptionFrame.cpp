@@ -13,6 +13,8 @@ CaptionFrame::CaptionFrame(const QString& caption, const QColor& background, con
     colours.setColor(QPalette::WindowText, text);
     setPalette(colours);
     setAutoFillBackground(true);
+    // A screen reader names the group of controls inside by its caption.
+    setAccessibleName(caption);
 }
 
 void CaptionFrame::paintEvent(QPaintEvent*) {

@@ -4,9 +4,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "editor/Twips.h"
+#include "window/AccessiblePaintedWidget.h"
 #include "window/PaintHelpers.h"
+#include "window/PixelArt.h"
+#include "window/VisibleText.h"
 
 namespace glyphwick {
 
@@ -49,6 +53,38 @@ void CharacterMap::SetCharset(const QImage& surface) {
     update();
 }
 
+void CharacterMap::SetCellTexts(const GlyphTable& texts) {
+    if (texts == texts_) {
+        return;
+    }
+    texts_ = texts;
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        changed.setChild(key_cell_);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+int CharacterMap::PartCount() const {
+    return kCells;
+}
+
+QString CharacterMap::PartName(int index) const {
+    const std::string& text = texts_.at(static_cast<std::size_t>(index));
+    QString shown = VisibleText(text);
+    if (!text.empty() && text.find_first_not_of(' ') == std::string::npos) {
+        shown = QStringLiteral("space");
+    } else if (text.empty()) {
+        shown = QStringLiteral("no text");
+    }
+    return QStringLiteral("%1, char number %2").arg(shown).arg(index + 1);
+}
+
+void CharacterMap::PressPart(int index) {
+    WalkTo(index);
+    emit CellClicked(index);
+}
+
 QRect CharacterMap::HoverFrameRect() const {
     return hover_cell_ >= 0 ? CellRect(hover_cell_) : QRect();
 }
@@ -68,20 +104,36 @@ void CharacterMap::HideHoverFrame() {
     }
 }
 
-void CharacterMap::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    // One bitmap pixel per logical pixel; on a high-density screen each becomes a block of
-    // device pixels, never a blend.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+QImage CharacterMap::Picture() const {
+    QImage picture(size(), QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
     painter.drawImage(QPoint(0, 0), surface_);
     if (hover_cell_ >= 0) {
         DrawDottedOutline(painter, HoverFrameRect(), QColor(255, 255, 0));
     }
+    return picture;
+}
+
+QPoint CharacterMap::PicturePoint(QPointF logical) const {
+    const QPointF point = PixelArt(PixelArt::OnScreen(*this), size(), 1).ToPicture(logical);
+    return {static_cast<int>(std::floor(point.x())), static_cast<int>(std::floor(point.y()))};
+}
+
+QRect CharacterMap::CellOnScreen(int n) const {
+    return PixelArt(PixelArt::OnScreen(*this), size(), 1).ToLogical(CellRect(n)).toAlignedRect();
+}
+
+void CharacterMap::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    // One bitmap pixel per logical pixel; on a high-density screen each becomes a block of
+    // the same whole number of device pixels, never a blend.
+    PixelArt(painter.deviceTransform(), size(), 1).Draw(painter, Picture());
 }
 
 void CharacterMap::mouseMoveEvent(QMouseEvent* event) {
-    const int n = CellAt(event->position().toPoint());
+    const int n = CellAt(PicturePoint(event->position()));
     if (n >= 0) {
         // The keys go on from the cell last pointed at.
         key_cell_ = n;
@@ -91,12 +143,13 @@ void CharacterMap::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CharacterMap::mousePressEvent(QMouseEvent* event) {
-    pressed_cell_ = event->button() == Qt::LeftButton ? CellAt(event->position().toPoint()) : -1;
+    pressed_cell_ =
+        event->button() == Qt::LeftButton ? CellAt(PicturePoint(event->position())) : -1;
     event->accept();
 }
 
 void CharacterMap::mouseReleaseEvent(QMouseEvent* event) {
-    const int n = CellAt(event->position().toPoint());
+    const int n = CellAt(PicturePoint(event->position()));
     const bool clicked = event->button() == Qt::LeftButton && n >= 0 && n == pressed_cell_;
     pressed_cell_ = -1;
     event->accept();
@@ -109,6 +162,7 @@ void CharacterMap::mouseReleaseEvent(QMouseEvent* event) {
 void CharacterMap::WalkTo(int n) {
     key_cell_ = n;
     emit CellHovered(n);
+    AccessiblePaintedWidget::NotifyCurrentPart(this, n);
 }
 
 void CharacterMap::keyPressEvent(QKeyEvent* event) {
@@ -158,6 +212,7 @@ void CharacterMap::focusInEvent(QFocusEvent* event) {
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
         emit CellHovered(key_cell_);
     }
+    AccessiblePaintedWidget::NotifyCurrentPart(this, key_cell_);
 }
 
 }  // namespace glyphwick

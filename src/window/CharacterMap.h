@@ -2,8 +2,12 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QWidget>
+
+#include "editor/GlyphTable.h"
+#include "window/PaintedParts.h"
 
 namespace glyphwick {
 
@@ -11,23 +15,39 @@ namespace glyphwick {
 // pixel on black, 256 cell hotspots of 252 twips on a 240-twip pitch over it, and the dotted
 // yellow hover frame. Where neighbouring hotspots overlap, cell 0 wins, then the higher
 // number. Arrow keys walk the cells, Enter places the one walked to; every other key goes on
-// to the window, which types it.
-class CharacterMap : public QWidget {
+// to the window, which types it. Assistive technology sees a list of the 256 cells, each
+// named by the text it writes and its number.
+class CharacterMap : public QWidget, public PaintedParts {
     Q_OBJECT
 
   public:
     explicit CharacterMap(QWidget* parent = nullptr);
 
-    // Hotspot of cell n (0 to 255), in the map's pixels.
+    // Hotspot of cell n (0 to 255), in the map's pixels: the pixels of its picture, which
+    // are the widget's logical pixels except at a fractional device pixel ratio.
     static QRect CellRect(int n);
-    // The cell whose hotspot receives a pointer event at point, or -1.
+    // The cell whose hotspot receives a pointer event at point (in the map's pixels), or -1.
     static int CellAt(QPoint point);
+    // Cell n's hotspot where the screen shows it, in the widget's logical coordinates.
+    QRect CellOnScreen(int n) const;
 
     void SetCharset(const QImage& surface);
+    // The text each cell writes in the current mode, for the cells' accessible names.
+    void SetCellTexts(const GlyphTable& texts);
     void ShowHoverFrame(int n);
     void HideHoverFrame();
     bool HoverFrameVisible() const { return hover_cell_ >= 0; }
     QRect HoverFrameRect() const;
+
+    QAccessible::Role WholeRole() const override { return QAccessible::List; }
+    QAccessible::Role PartRole() const override { return QAccessible::ListItem; }
+    int PartCount() const override;
+    // "A, char number 66": the cell's text and its number as the glyph view shows it.
+    QString PartName(int index) const override;
+    QRect PartRect(int index) const override { return CellOnScreen(index); }
+    int PartAt(QPoint point) const override { return CellAt(PicturePoint(point)); }
+    int CurrentPart() const override { return key_cell_; }
+    void PressPart(int index) override;
 
   signals:
     void CellClicked(int n);
@@ -43,8 +63,13 @@ class CharacterMap : public QWidget {
 
   private:
     void WalkTo(int n);
+    // The charset on black with the hover frame, one pixel per map pixel.
+    QImage Picture() const;
+    // The map pixel under a point of the widget as the screen shows it.
+    QPoint PicturePoint(QPointF logical) const;
 
     QImage surface_;
+    GlyphTable texts_;
     int hover_cell_ = -1;
     int pressed_cell_ = -1;
     int key_cell_ = 0;

@@ -36,8 +36,10 @@
 #include "output/NameOpener.h"
 #include "output/OutputCommands.h"
 #include "platform/Services.h"
+#include "window/AccessiblePaintedWidget.h"
 #include "window/CaptionFrame.h"
 #include "window/CharacterMap.h"
+#include "window/ClassicPalette.h"
 #include "window/ColorList.h"
 #include "window/MenuStrip.h"
 #include "window/NameCheckLine.h"
@@ -130,10 +132,14 @@ MainWindow::MainWindow(NameEditor& editor, GameModes& modes, OutputCommands& out
     icon.addFile(QStringLiteral(":/glyphwick/icon-16.png"), QSize(16, 16));
     icon.addFile(QStringLiteral(":/glyphwick/icon-32.png"), QSize(32, 32));
     setWindowIcon(icon);
+    // Every child inherits the fixed scheme, so no desktop colour reaches the window.
+    setPalette(ClassicPalette());
     SetColours(this, QPalette::Window, kLightGrey, QPalette::WindowText, kBlack);
     setAutoFillBackground(true);
     setMouseTracking(true);
     setAcceptDrops(true);
+    // Screen readers see the painted menu items, map cells and name slots one by one.
+    AccessiblePaintedWidget::InstallFactory();
 
     typing_ = std::make_unique<NameTyping>(editor_, modes_);
     history_ = std::make_unique<NameHistory>(editor_);
@@ -192,6 +198,9 @@ void MainWindow::BuildControls() {
     copy_raw_button_->setAccessibleName(QStringLiteral("Copy raw source code"));
     copy_command_button_->setAccessibleName(QStringLiteral("Copy command line"));
     mode_line_box_->setAccessibleName(QStringLiteral("Mode"));
+    colour_list_->setAccessibleName(QStringLiteral("Quake III Arena colours"));
+    regular_view_->setAccessibleName(QStringLiteral("Regular view"));
+    enlarged_view_->setAccessibleName(QStringLiteral("Enlarged view"));
 
     setTabOrder(map_, preview_);
     setTabOrder(preview_, delete_button_);
@@ -216,6 +225,7 @@ void MainWindow::BuildToolBar() {
         Place(new QLabel(tool_panel_), QStringLiteral("Image4"), TwipRect(120, 120, 1632, 372));
     logo->setPixmap(QPixmap(QStringLiteral(":/glyphwick/logo.png")));
     logo->setScaledContents(true);
+    logo->setAccessibleName(QStringLiteral("Glyphwick G2"));
 
     auto* view_frame =
         Place(new CaptionFrame(QStringLiteral("CharView"), kBlack, kYellow, tool_panel_),
@@ -480,6 +490,7 @@ void MainWindow::Refresh() {
     menus_->Action(QStringLiteral("BuiltInArt"))->setChecked(game_art && !modes_.ShowsGameFont());
     const QImage& surface = editor_.Mode().charset.Surface();
     map_->SetCharset(surface);
+    map_->SetCellTexts(editor_.Mode().glyph_table);
     map_source_->SetImage(surface);
     RefreshNameCheck();
     preview_->update();
@@ -550,7 +561,7 @@ QImage MainWindow::PreviewImage() const {
 }
 
 QColor MainWindow::ButtonFaceColour() const {
-    return QGuiApplication::palette().color(QPalette::Button);
+    return palette().color(QPalette::Button);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

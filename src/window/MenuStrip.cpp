@@ -26,6 +26,9 @@ constexpr std::array<ItemBoxes, MenuStrip::kItemCount> kItems = {{
 // Shape2 keeps its designed top and size; only its left edge follows the item.
 constexpr QRect kHoverFrame = TwipRect(120, 36, 732, 216);
 
+// Items by their place on the strip, left to right.
+constexpr std::array<int, MenuStrip::kItemCount> kItemsInPlace = {0, 1, 3, 2};
+
 }  // namespace
 
 const std::array<QString, MenuStrip::kItemCount>& MenuStrip::Captions() {
@@ -78,6 +81,44 @@ void MenuStrip::HideHoverFrame() {
         hover_item_ = -1;
         update();
     }
+}
+
+int MenuStrip::ItemInPlace(int index) {
+    return kItemsInPlace.at(static_cast<std::size_t>(index));
+}
+
+QString MenuStrip::PartName(int index) const {
+    QString caption = Captions()[static_cast<std::size_t>(ItemInPlace(index))];
+    return caption.remove(QLatin1Char('&'));
+}
+
+QString MenuStrip::PartShortcut(int index) const {
+    const QString caption = Captions()[static_cast<std::size_t>(ItemInPlace(index))];
+    const qsizetype mark = caption.indexOf(QLatin1Char('&'));
+    if (mark < 0 || mark + 1 >= caption.size()) {
+        return {};
+    }
+    return QStringLiteral("Alt+") + caption.at(mark + 1).toUpper();
+}
+
+QRect MenuStrip::PartRect(int index) const {
+    return HotspotRect(ItemInPlace(index));
+}
+
+int MenuStrip::PartAt(QPoint point) const {
+    const int item = ItemAt(point);
+    for (int index = 0; index < kItemCount; ++index) {
+        if (item >= 0 && ItemInPlace(index) == item) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+void MenuStrip::PressPart(int index) {
+    const int item = ItemInPlace(index);
+    ShowHoverFrame(item);
+    emit ItemClicked(item, mapToGlobal(HotspotRect(item).bottomLeft()));
 }
 
 void MenuStrip::paintEvent(QPaintEvent*) {

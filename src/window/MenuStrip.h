@@ -6,12 +6,15 @@
 #include <QWidget>
 #include <array>
 
+#include "window/PaintedParts.h"
+
 namespace glyphwick {
 
 // The black strip along the top of the window with the four yellow menu captions. Each item
 // has a hotspot box with its caption inside; pointing at a hotspot moves the yellow hover
-// frame there, and a click on a hotspot or caption asks for that item's menu.
-class MenuStrip : public QWidget {
+// frame there, and a click on a hotspot or caption asks for that item's menu. Assistive
+// technology sees a menu bar of four items in the order they read on screen.
+class MenuStrip : public QWidget, public PaintedParts {
     Q_OBJECT
 
   public:
@@ -30,6 +33,18 @@ class MenuStrip : public QWidget {
     void HideHoverFrame();
     bool HoverFrameVisible() const { return hover_item_ >= 0; }
     QRect HoverFrameRect() const;
+
+    QAccessible::Role WholeRole() const override { return QAccessible::MenuBar; }
+    QAccessible::Role PartRole() const override { return QAccessible::MenuItem; }
+    int PartCount() const override { return kItemCount; }
+    QString PartName(int index) const override;
+    QString PartShortcut(int index) const override;
+    QRect PartRect(int index) const override;
+    int PartAt(QPoint point) const override;
+    int CurrentPart() const override { return -1; }
+    void PressPart(int index) override;
+    // The item shown at place index, left to right: File, Game, Notepad, Help.
+    static int ItemInPlace(int index);
 
   signals:
     void ItemClicked(int item, QPoint global_position);

@@ -6,10 +6,14 @@
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "editor/NameEditor.h"
 #include "editor/PreviewStrip.h"
+#include "window/AccessiblePaintedWidget.h"
+#include "window/PixelArt.h"
+#include "window/VisibleText.h"
 
 namespace glyphwick {
 
@@ -24,8 +28,20 @@ QColor NamePreview::SelectorColour() const {
     return palette().color(QPalette::Base);
 }
 
-int NamePreview::SlotAt(QPoint point) const {
-    return PreviewStrip::SelectorAt(point, editor_.MarkerLeftTwips());
+QPoint NamePreview::StripPoint(QPointF logical) const {
+    const QPointF point =
+        PixelArt(PixelArt::OnScreen(*this), PreviewStrip::Size(), 1).ToPicture(logical);
+    return {static_cast<int>(std::floor(point.x())), static_cast<int>(std::floor(point.y()))};
+}
+
+QRect NamePreview::OnScreen(const QRect& strip_box) const {
+    return PixelArt(PixelArt::OnScreen(*this), PreviewStrip::Size(), 1)
+        .ToLogical(strip_box)
+        .toAlignedRect();
+}
+
+int NamePreview::SlotAt(QPointF logical) const {
+    return PreviewStrip::SelectorAt(StripPoint(logical), editor_.MarkerLeftTwips());
 }
 
 void NamePreview::SetMarks(std::vector<Mark> marks) {
@@ -61,11 +77,64 @@ QImage NamePreview::Strip() const {
     return strip;
 }
 
+int NamePreview::PartCount() const {
+    return NameEditor::kSlotCount;
+}
+
+QString NamePreview::PartName(int index) const {
+    const NameSlot& slot = editor_.Slot(index + 1);
+    QString text;
+    if (slot.glyph.isNull() && slot.text == NameSlot::kEmptyText) {
+        text = QStringLiteral("empty");
+    } else if (!slot.text.empty() && slot.text.find_first_not_of(' ') == std::string::npos) {
+        text = QStringLiteral("space");
+    } else {
+        text = VisibleText(slot.text);
+    }
+    return QStringLiteral("Slot %1: %2").arg(index + 1).arg(text);
+}
+
+QString NamePreview::PartDescription(int index) const {
+    QStringList texts;
+    for (const Mark& mark : marks_) {
+        if ((mark.glyphs >> (index + 1) & 1) != 0) {
+            texts << mark.text;
+        }
+    }
+    return texts.join(QLatin1Char('\n'));
+}
+
+QRect NamePreview::PartRect(int index) const {
+    const int slot = index + 1;
+    return OnScreen(PreviewStrip::GlyphBoxRect(slot).united(PreviewStrip::SelectorRect(slot)));
+}
+
+int NamePreview::PartAt(QPoint point) const {
+    const QPoint at = StripPoint(point);
+    for (int slot = NameEditor::kSlotCount; slot >= 1; --slot) {
+        if (PreviewStrip::GlyphBoxRect(slot)
+                .united(PreviewStrip::SelectorRect(slot))
+                .contains(at)) {
+            return slot - 1;
+        }
+    }
+    return -1;
+}
+
+int NamePreview::CurrentPart() const {
+    // Past the end the cursor stands behind slot 25: no slot is current.
+    const int cursor = editor_.SlotCursor();
+    return cursor <= NameEditor::kSlotCount ? cursor - 1 : -1;
+}
+
+void NamePreview::PressPart(int index) {
+    emit SlotClicked(index + 1);
+}
+
 void NamePreview::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QPoint(0, 0), Strip());
+    PixelArt(painter.deviceTransform(), PreviewStrip::Size(), 1).Draw(painter, Strip());
 }
 
 bool NamePreview::event(QEvent* event) {
@@ -73,11 +142,10 @@ bool NamePreview::event(QEvent* event) {
         return QWidget::event(event);
     }
     auto* help = static_cast<QHelpEvent*>(event);
+    const QPoint point = StripPoint(help->pos());
     int slot = 0;
     for (int n = NameEditor::kSlotCount; n >= 1 && slot == 0; --n) {
-        if (PreviewStrip::GlyphBoxRect(n)
-                .united(PreviewStrip::SelectorRect(n))
-                .contains(help->pos())) {
+        if (PreviewStrip::GlyphBoxRect(n).united(PreviewStrip::SelectorRect(n)).contains(point)) {
             slot = n;
         }
     }
@@ -98,20 +166,20 @@ bool NamePreview::event(QEvent* event) {
 
 void NamePreview::mouseMoveEvent(QMouseEvent* event) {
     // The selectors and the marker show the up-arrow pointer.
-    const QPoint point = event->position().toPoint();
     const bool over_selector =
-        SlotAt(point) > 0 || PreviewStrip::MarkerRect(editor_.MarkerLeftTwips()).contains(point);
+        SlotAt(event->position()) > 0 ||
+        PreviewStrip::MarkerRect(editor_.MarkerLeftTwips()).contains(StripPoint(event->position()));
     setCursor(over_selector ? Qt::UpArrowCursor : Qt::ArrowCursor);
     event->accept();
 }
 
 void NamePreview::mousePressEvent(QMouseEvent* event) {
-    pressed_slot_ = event->button() == Qt::LeftButton ? SlotAt(event->position().toPoint()) : 0;
+    pressed_slot_ = event->button() == Qt::LeftButton ? SlotAt(event->position()) : 0;
     event->accept();
 }
 
 void NamePreview::mouseReleaseEvent(QMouseEvent* event) {
-    const int slot = SlotAt(event->position().toPoint());
+    const int slot = SlotAt(event->position());
     const bool clicked = event->button() == Qt::LeftButton && slot > 0 && slot == pressed_slot_;
     pressed_slot_ = 0;
     event->accept();
@@ -141,6 +209,12 @@ void NamePreview::keyPressEvent(QKeyEvent* event) {
             return;
     }
     event->accept();
+    AccessiblePaintedWidget::NotifyCurrentPart(this, CurrentPart());
+}
+
+void NamePreview::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    AccessiblePaintedWidget::NotifyCurrentPart(this, CurrentPart());
 }
 
 }  // namespace glyphwick

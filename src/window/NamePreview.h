@@ -2,10 +2,14 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointF>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <vector>
+
+#include "window/PaintedParts.h"
 
 namespace glyphwick {
 
@@ -13,8 +17,8 @@ class NameEditor;
 
 // The black preview strip: shows the editor's slots as the preview strip renders them and
 // turns clicks on the slot selectors into slot choices. Left and Right (Home, End) move the
-// cursor by keyboard.
-class NamePreview : public QWidget {
+// cursor by keyboard. Assistive technology sees a list of the 25 slots, the cursor's selected.
+class NamePreview : public QWidget, public PaintedParts {
     Q_OBJECT
 
   public:
@@ -34,6 +38,17 @@ class NamePreview : public QWidget {
     // The preview strip as shown, marks included.
     QImage Strip() const;
 
+    QAccessible::Role WholeRole() const override { return QAccessible::List; }
+    QAccessible::Role PartRole() const override { return QAccessible::ListItem; }
+    int PartCount() const override;
+    // "Slot 3: A", "Slot 4: empty"; the name check's findings about it as its description.
+    QString PartName(int index) const override;
+    QString PartDescription(int index) const override;
+    QRect PartRect(int index) const override;
+    int PartAt(QPoint point) const override;
+    int CurrentPart() const override;
+    void PressPart(int index) override;
+
   signals:
     void SlotClicked(int slot);
 
@@ -44,9 +59,16 @@ class NamePreview : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
   private:
-    int SlotAt(QPoint point) const;
+    // The slot whose selector is under a point of the widget, or 0.
+    int SlotAt(QPointF logical) const;
+    // The strip's pixel under a point of the widget as the screen shows it: the same point
+    // except at a fractional device pixel ratio.
+    QPoint StripPoint(QPointF logical) const;
+    // A box of the strip where the screen shows it, in the widget's logical coordinates.
+    QRect OnScreen(const QRect& strip_box) const;
 
     const NameEditor& editor_;
     int pressed_slot_ = 0;

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "window/PixelArt.h"
+
 namespace glyphwick {
 
 PixelView::PixelView(int scale, QWidget* parent) : QWidget(parent), scale_(scale) {
@@ -16,10 +18,15 @@ void PixelView::SetImage(const QImage& image) {
 void PixelView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    if (!image_.isNull()) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(QRect(QPoint(0, 0), image_.size() * scale_), image_);
+    if (image_.isNull()) {
+        return;
     }
+    // The box in picture pixels, rounded up: the picture at its top-left, black around it.
+    QImage picture((width() + scale_ - 1) / scale_, (height() + scale_ - 1) / scale_,
+                   QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter(&picture).drawImage(QPoint(0, 0), image_);
+    PixelArt(painter.deviceTransform(), picture.size(), scale_).Draw(painter, picture);
 }
 
 }  // namespace glyphwick

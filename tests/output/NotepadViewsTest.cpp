@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <functional>
 #include <string>
 
 #ifndef _WIN32
+#include <unistd.h>
+
 #include "ChildProcess.h"
 #endif
 #include "OutputWorld.h"
@@ -259,6 +262,44 @@ TEST(NotepadViewsEditorTest, AnEditorThatCannotStartIsReported) {
     EXPECT_EQ(services.MessageTexts(),
               std::vector<QString>({"ERROR - Could not open \"" +
                                     ShownPath(dir.filePath("name.dat")) + "\" in a text editor."}));
+}
+
+TEST(WorkFoldersTest, BesideTheProgramOnlyForAPortableCopyOfTheUsersOwn) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString app_data = dir.filePath(QStringLiteral("data/glyphwick"));
+    // A portable copy: the charset folders beside the program.
+    const QString portable = dir.filePath(QStringLiteral("portable"));
+    ASSERT_TRUE(QDir().mkpath(portable + QStringLiteral("/q3a")));
+    // An installed program: its data lies elsewhere (../share/glyphwick).
+    const QString installed = dir.filePath(QStringLiteral("usr/bin"));
+    ASSERT_TRUE(QDir().mkpath(installed));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("usr/share/glyphwick/q3a"))));
+    struct Case {
+        const char* what;
+        QString executable_dir;
+        QString app_data;
+        QStringList folders;
+    };
+    const Case cases[] = {
+        {"a portable copy", portable, app_data, {portable, app_data}},
+        {"an installed program", installed, app_data, {app_data}},
+        {"the system's program folder", QStringLiteral("/usr/bin"), app_data, {app_data}},
+        {"no data folder known", installed, QString(), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(OutputSettings::WorkFolders(c.executable_dir, c.app_data), c.folders);
+    }
+#ifndef _WIN32
+    // A portable copy in a folder of another user's (root gives it away) is not written to.
+    if (::geteuid() == 0) {
+        const QString foreign = dir.filePath(QStringLiteral("foreign"));
+        ASSERT_TRUE(QDir().mkpath(foreign + QStringLiteral("/q3a")));
+        ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+        EXPECT_EQ(OutputSettings::WorkFolders(foreign, app_data), QStringList({app_data}));
+    }
+#endif
 }
 
 }  // namespace

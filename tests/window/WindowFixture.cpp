@@ -56,7 +56,8 @@ void WindowFixture::ClickAt(const QWidget* widget, QPoint point) {
 }
 
 void WindowFixture::ClickCell(int n) {
-    ClickAt(QStringLiteral("CharMapBG"), CharacterMap::CellRect(n).center());
+    const auto* map = Find<CharacterMap>(QStringLiteral("CharMapBG"));
+    ClickAt(map, map->CellOnScreen(n).center());
 }
 
 void WindowFixture::Key(int key, Qt::KeyboardModifiers modifiers) {
