@@ -25,9 +25,10 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   # The libraries it links come from dpkg-shlibdeps; what it starts or loads by name is
-  # recommended: the desktop's opener for links and the text editor, a font, Wayland.
+  # recommended: the desktop's opener for links and the text editor, a font, Wayland,
+  # Qt's own translations for the standard buttons.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-dejavu-core | fonts-freefont-ttf, qt6-wayland")
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-dejavu-core | fonts-freefont-ttf, qt6-wayland, qt6-translations-l10n")
   set(CPACK_DEBIAN_PACKAGE_SUGGESTS "wine")
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 elseif(WIN32)

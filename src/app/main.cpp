@@ -22,6 +22,7 @@
 #include "platform/DataDirectory.h"
 #include "platform/qt/QtServices.h"
 #include "window/MainWindow.h"
+#include "window/Translations.h"
 
 namespace {
 
@@ -333,6 +334,8 @@ int main(int argc, char** argv) {
     if (const QString error = CheckFiles(options, fonts); !error.isEmpty()) {
         return Fail(error);
     }
+    // The window speaks the user's language; the command line above stays English.
+    const glyphwick::Translations translations(QLocale::system());
 
     glyphwick::QtServices services;
     services.SetUnattended(!options.screenshot.isEmpty());

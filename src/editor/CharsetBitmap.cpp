@@ -1,6 +1,7 @@
 #include "editor/CharsetBitmap.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QPainter>
 #include <cstring>
@@ -25,7 +26,7 @@ QImage BlackSurface() {
 }
 
 QString TooLarge(QSize size) {
-    return QStringLiteral("the picture is too large (%1 x %2 pixels)")
+    return QCoreApplication::translate("CharsetBitmap", "the picture is too large (%1 x %2 pixels)")
         .arg(size.width())
         .arg(size.height());
 }
@@ -154,7 +155,8 @@ CharsetLoadResult CharsetBitmap::Load(const QString& path) {
         case RegularFileRead::Outcome::kRead:
             return LoadFromData(read.bytes);
         case RegularFileRead::Outcome::kMissing:
-            return {std::nullopt, QStringLiteral("the file does not exist")};
+            return {std::nullopt,
+                    QCoreApplication::translate("CharsetBitmap", "the file does not exist")};
         case RegularFileRead::Outcome::kFailed:
             break;
     }

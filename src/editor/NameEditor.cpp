@@ -1,5 +1,6 @@
 #include "editor/NameEditor.h"
 
+#include <QCoreApplication>
 #include <cassert>
 
 #include "platform/Services.h"
@@ -46,7 +47,8 @@ void NameEditor::PlaceGlyph() {
             slot.text = state_.glyph_text;
             break;
         default:
-            services_.ShowText(QStringLiteral("ERROR - Could not determine game."));
+            services_.ShowText(
+                QCoreApplication::translate("NameEditor", "ERROR - Could not determine game."));
             break;
     }
 

@@ -1,5 +1,6 @@
 #include "gamedata/GameFileSearch.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -97,7 +98,8 @@ struct GameFileSearch::Place {
             }
             return;
         }
-        open_error = QStringLiteral("it is neither a PAK nor a pk3 (zip) archive");
+        open_error = QCoreApplication::translate("GameFileSearch",
+                                                 "it is neither a PAK nor a pk3 (zip) archive");
     }
 };
 
@@ -169,7 +171,8 @@ GameFileSearch::Found GameFileSearch::Read(std::string_view name, qint64 max_byt
         if (!place->open_error.isEmpty()) {
             return {Outcome::kFailed, {}, PathInMessage(place->path), place->open_error};
         }
-        const QString where = Latin1(name) + QStringLiteral(" in ") + PathInMessage(place->path);
+        const QString where = Latin1(name) + QCoreApplication::translate("GameFileSearch", " in ") +
+                              PathInMessage(place->path);
         DataResult<QByteArray> bytes = DataResult<QByteArray>::Failure({});
         if (place->pak) {
             const PakArchive::Entry* entry = place->pak->Find(name);

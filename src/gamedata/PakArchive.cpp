@@ -1,5 +1,7 @@
 #include "gamedata/PakArchive.h"
 
+#include <QCoreApplication>
+
 #include "gamedata/ByteReader.h"
 #include "gamedata/ReadDevice.h"
 
@@ -17,13 +19,15 @@ QString Printable(const QByteArray& name) {
 
 Result PakArchive::Open(std::unique_ptr<QIODevice> device) {
     if (device == nullptr || !device->isOpen() || device->isSequential()) {
-        return Result::Failure(QStringLiteral("the archive cannot be read"));
+        return Result::Failure(
+            QCoreApplication::translate("PakArchive", "the archive cannot be read"));
     }
     const qint64 size = device->size();
     constexpr qint64 kHeaderSize = 12;
     if (size < kHeaderSize) {
-        return Result::Failure(
-            QStringLiteral("it is too short for a PAK archive (%1 bytes)").arg(size));
+        return Result::Failure(QCoreApplication::translate(
+                                   "PakArchive", "it is too short for a PAK archive (%1 bytes)")
+                                   .arg(size));
     }
     DataResult<QByteArray> header = ReadDeviceRange(*device, 0, kHeaderSize);
     if (!header.Ok()) {
@@ -31,14 +35,16 @@ Result PakArchive::Open(std::unique_ptr<QIODevice> device) {
     }
     ByteReader head(header.Value());
     if (head.Bytes(4) != QByteArrayView("PACK")) {
-        return Result::Failure(QStringLiteral("it is not a PAK archive (no \"PACK\" header)"));
+        return Result::Failure(QCoreApplication::translate(
+            "PakArchive", "it is not a PAK archive (no \"PACK\" header)"));
     }
     const qint64 directory_offset = head.I32();
     const qint64 directory_length = head.I32();
     if (directory_offset < kHeaderSize || directory_length < 0 ||
         directory_offset + directory_length > size) {
         return Result::Failure(
-            QStringLiteral(
+            QCoreApplication::translate(
+                "PakArchive",
                 "its directory (%1 bytes at byte %2) lies outside the archive's %3 bytes")
                 .arg(directory_length)
                 .arg(directory_offset)
@@ -46,13 +52,15 @@ Result PakArchive::Open(std::unique_ptr<QIODevice> device) {
     }
     if (directory_length % kEntrySize != 0) {
         return Result::Failure(
-            QStringLiteral("its directory length %1 is not a whole number of 64-byte entries")
+            QCoreApplication::translate(
+                "PakArchive", "its directory length %1 is not a whole number of 64-byte entries")
                 .arg(directory_length));
     }
     if (directory_length / kEntrySize > kMaxEntries) {
-        return Result::Failure(QStringLiteral("its directory holds %1 entries (at most %2)")
-                                   .arg(directory_length / kEntrySize)
-                                   .arg(kMaxEntries));
+        return Result::Failure(
+            QCoreApplication::translate("PakArchive", "its directory holds %1 entries (at most %2)")
+                .arg(directory_length / kEntrySize)
+                .arg(kMaxEntries));
     }
     DataResult<QByteArray> directory = ReadDeviceRange(*device, directory_offset, directory_length);
     if (!directory.Ok()) {
@@ -72,8 +80,10 @@ Result PakArchive::Open(std::unique_ptr<QIODevice> device) {
         entry.length = reader.I32();
         if (entry.offset < 0 || entry.length < 0 || entry.offset + entry.length > size) {
             return Result::Failure(
-                QStringLiteral("its entry \"%1\" (%2 bytes at byte %3) points past the end of "
-                               "the archive's %4 bytes")
+                QCoreApplication::translate(
+                    "PakArchive",
+                    "its entry \"%1\" (%2 bytes at byte %3) points past the end of "
+                    "the archive's %4 bytes")
                     .arg(Printable(entry.name))
                     .arg(entry.length)
                     .arg(entry.offset)
@@ -98,7 +108,8 @@ const PakArchive::Entry* PakArchive::Find(std::string_view name) const {
 DataResult<QByteArray> PakArchive::Read(const Entry& entry, qint64 max_bytes) const {
     if (entry.length > max_bytes) {
         return DataResult<QByteArray>::Failure(
-            QStringLiteral("its entry \"%1\" declares %2 bytes (at most %3 are read)")
+            QCoreApplication::translate("PakArchive",
+                                        "its entry \"%1\" declares %2 bytes (at most %3 are read)")
                 .arg(Printable(entry.name))
                 .arg(entry.length)
                 .arg(max_bytes));

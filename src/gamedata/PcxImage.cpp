@@ -1,5 +1,7 @@
 #include "gamedata/PcxImage.h"
 
+#include <QCoreApplication>
+
 #include "gamedata/ByteReader.h"
 #include "gamedata/QuakePalette.h"
 
@@ -12,7 +14,8 @@ using Result = DataResult<PcxImage>;
 Result PcxImage::Parse(QByteArrayView data, int max_side) {
     if (data.size() < kHeaderSize + QuakePalette::kSize) {
         return Result::Failure(
-            QStringLiteral("it is too short for a PCX picture with a palette (%1 bytes)")
+            QCoreApplication::translate(
+                "PcxImage", "it is too short for a PCX picture with a palette (%1 bytes)")
                 .arg(data.size()));
     }
     ByteReader header(data.first(kHeaderSize));
@@ -28,13 +31,16 @@ Result PcxImage::Parse(QByteArrayView data, int max_side) {
     const quint8 planes = header.U8();
     const int bytes_per_line = header.U16();
     if (manufacturer != 0x0A) {
-        return Result::Failure(QStringLiteral("it is not a PCX picture (first byte 0x%1)")
-                                   .arg(manufacturer, 2, 16, QLatin1Char('0')));
+        return Result::Failure(
+            QCoreApplication::translate("PcxImage", "it is not a PCX picture (first byte 0x%1)")
+                .arg(manufacturer, 2, 16, QLatin1Char('0')));
     }
     if (version != 5 || encoding != 1 || bits != 8 || planes != 1) {
         return Result::Failure(
-            QStringLiteral("it is a PCX picture of a kind the games do not use (version %1, "
-                           "encoding %2, %3 bits per pixel, %4 planes; expected 5, 1, 8, 1)")
+            QCoreApplication::translate(
+                "PcxImage",
+                "it is a PCX picture of a kind the games do not use (version %1, "
+                "encoding %2, %3 bits per pixel, %4 planes; expected 5, 1, 8, 1)")
                 .arg(version)
                 .arg(encoding)
                 .arg(bits)
@@ -44,13 +50,15 @@ Result PcxImage::Parse(QByteArrayView data, int max_side) {
     const int height = ymax - ymin + 1;
     if (width < 1 || height < 1 || width > max_side || height > max_side) {
         return Result::Failure(
-            QStringLiteral("its size %1 x %2 pixels is out of range (1 to %3 a side)")
+            QCoreApplication::translate("PcxImage",
+                                        "its size %1 x %2 pixels is out of range (1 to %3 a side)")
                 .arg(width)
                 .arg(height)
                 .arg(max_side));
     }
     if (bytes_per_line < width) {
-        return Result::Failure(QStringLiteral("its rows of %1 bytes are shorter than its width %2")
+        return Result::Failure(QCoreApplication::translate(
+                                   "PcxImage", "its rows of %1 bytes are shorter than its width %2")
                                    .arg(bytes_per_line)
                                    .arg(width));
     }
@@ -74,9 +82,10 @@ Result PcxImage::Parse(QByteArrayView data, int max_side) {
             value = rle.U8();
         }
         if (!rle.Ok()) {
-            return Result::Failure(QStringLiteral("its picture data ends after %1 of %2 rows")
-                                       .arg(position / bytes_per_line)
-                                       .arg(height));
+            return Result::Failure(
+                QCoreApplication::translate("PcxImage", "its picture data ends after %1 of %2 rows")
+                    .arg(position / bytes_per_line)
+                    .arg(height));
         }
         for (; run > 0 && position < total; --run, ++position) {
             const qint64 x = position % bytes_per_line;

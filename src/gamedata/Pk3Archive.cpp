@@ -2,6 +2,7 @@
 
 #include <unzip.h>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -102,7 +103,8 @@ Pk3Archive::~Pk3Archive() {
 
 Result Pk3Archive::Open(std::unique_ptr<QIODevice> device) {
     if (device == nullptr || !device->isOpen() || device->isSequential()) {
-        return Result::Failure(QStringLiteral("the archive cannot be read"));
+        return Result::Failure(
+            QCoreApplication::translate("Pk3Archive", "the archive cannot be read"));
     }
     Pk3Archive archive;
     archive.source_ = std::make_unique<Source>();
@@ -118,17 +120,19 @@ Result Pk3Archive::Open(std::unique_ptr<QIODevice> device) {
     functions.opaque = archive.source_.get();
     archive.zip_ = unzOpen2_64("pk3", &functions);
     if (archive.zip_ == nullptr) {
-        return Result::Failure(archive.source_->failed
-                                   ? archive.source_->device->errorString()
-                                   : QStringLiteral("it is not a zip archive, or a damaged one"));
+        return Result::Failure(
+            archive.source_->failed
+                ? archive.source_->device->errorString()
+                : QCoreApplication::translate("Pk3Archive",
+                                              "it is not a zip archive, or a damaged one"));
     }
     // minizip reads a directory end cut short as zeros; then the first entry is not where
     // the directory says.
     unz_global_info64 global{};
     if (unzGetGlobalInfo64(archive.zip_, &global) != UNZ_OK ||
         (global.number_entry > 0 && unzGoToFirstFile(archive.zip_) != UNZ_OK)) {
-        return Result::Failure(
-            QStringLiteral("it is a damaged zip archive (its central directory cannot be read)"));
+        return Result::Failure(QCoreApplication::translate(
+            "Pk3Archive", "it is a damaged zip archive (its central directory cannot be read)"));
     }
     return archive;
 }
@@ -152,30 +156,40 @@ bool Pk3Archive::Contains(std::string_view name) {
 
 Bytes Pk3Archive::Read(std::string_view name, qint64 max_bytes) {
     if (!Locate(name)) {
-        return Bytes::Failure(QStringLiteral("it holds no %1").arg(Quoted(name)));
+        return Bytes::Failure(
+            QCoreApplication::translate("Pk3Archive", "it holds no %1").arg(Quoted(name)));
     }
     unz_file_info64 info{};
     if (unzGetCurrentFileInfo64(zip_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
-        return Bytes::Failure(QStringLiteral("its entry %1 cannot be read").arg(Quoted(name)));
+        return Bytes::Failure(
+            QCoreApplication::translate("Pk3Archive", "its entry %1 cannot be read")
+                .arg(Quoted(name)));
     }
     if ((info.flag & 1) != 0) {
-        return Bytes::Failure(QStringLiteral("its entry %1 is encrypted").arg(Quoted(name)));
+        return Bytes::Failure(QCoreApplication::translate("Pk3Archive", "its entry %1 is encrypted")
+                                  .arg(Quoted(name)));
     }
     if (info.compression_method != 0 && info.compression_method != Z_DEFLATED) {
         return Bytes::Failure(
-            QStringLiteral("its entry %1 is compressed with method %2 (only stored and deflated "
-                           "entries are read)")
+            QCoreApplication::translate(
+                "Pk3Archive",
+                "its entry %1 is compressed with method %2 (only stored and deflated "
+                "entries are read)")
                 .arg(Quoted(name))
                 .arg(info.compression_method));
     }
     if (info.uncompressed_size > static_cast<ZPOS64_T>(max_bytes)) {
-        return Bytes::Failure(QStringLiteral("its entry %1 declares %2 bytes (at most %3 are read)")
-                                  .arg(Quoted(name))
-                                  .arg(info.uncompressed_size)
-                                  .arg(max_bytes));
+        return Bytes::Failure(
+            QCoreApplication::translate("Pk3Archive",
+                                        "its entry %1 declares %2 bytes (at most %3 are read)")
+                .arg(Quoted(name))
+                .arg(info.uncompressed_size)
+                .arg(max_bytes));
     }
     if (unzOpenCurrentFile(zip_) != UNZ_OK) {
-        return Bytes::Failure(QStringLiteral("its entry %1 cannot be opened").arg(Quoted(name)));
+        return Bytes::Failure(
+            QCoreApplication::translate("Pk3Archive", "its entry %1 cannot be opened")
+                .arg(Quoted(name)));
     }
     const auto declared = static_cast<qint64>(info.uncompressed_size);
     QByteArray bytes(static_cast<qsizetype>(declared), Qt::Uninitialized);
@@ -193,24 +207,30 @@ Bytes Pk3Archive::Read(std::string_view name, qint64 max_bytes) {
     // Closing checks the checksum once everything was read.
     const int closed = unzCloseCurrentFile(zip_);
     if (got < 0) {
-        return Bytes::Failure(QStringLiteral("its entry %1 is corrupt (its compressed data "
-                                             "cannot be inflated)")
-                                  .arg(Quoted(name)));
+        return Bytes::Failure(
+            QCoreApplication::translate("Pk3Archive",
+                                        "its entry %1 is corrupt (its compressed data "
+                                        "cannot be inflated)")
+                .arg(Quoted(name)));
     }
     if (done != declared) {
         return Bytes::Failure(
-            QStringLiteral("its entry %1 ends after %2 of the %3 bytes it declares")
+            QCoreApplication::translate("Pk3Archive",
+                                        "its entry %1 ends after %2 of the %3 bytes it declares")
                 .arg(Quoted(name))
                 .arg(done)
                 .arg(declared));
     }
     if (closed == UNZ_CRCERROR) {
         return Bytes::Failure(
-            QStringLiteral("its entry %1 is corrupt (its checksum does not match)")
+            QCoreApplication::translate("Pk3Archive",
+                                        "its entry %1 is corrupt (its checksum does not match)")
                 .arg(Quoted(name)));
     }
     if (closed != UNZ_OK) {
-        return Bytes::Failure(QStringLiteral("its entry %1 cannot be read").arg(Quoted(name)));
+        return Bytes::Failure(
+            QCoreApplication::translate("Pk3Archive", "its entry %1 cannot be read")
+                .arg(Quoted(name)));
     }
     return bytes;
 }

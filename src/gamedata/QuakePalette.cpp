@@ -1,11 +1,15 @@
 #include "gamedata/QuakePalette.h"
 
+#include <QCoreApplication>
+
 namespace glyphwick {
 
 DataResult<Palette> QuakePalette::Parse(QByteArrayView data) {
     if (data.size() != kSize) {
         return DataResult<Palette>::Failure(
-            QStringLiteral("a palette is %1 bytes, this one %2").arg(kSize).arg(data.size()));
+            QCoreApplication::translate("QuakePalette", "a palette is %1 bytes, this one %2")
+                .arg(kSize)
+                .arg(data.size()));
     }
     return FromTriples(data);
 }

@@ -1,16 +1,20 @@
 #include "gamedata/ReadDevice.h"
 
+#include <QCoreApplication>
 #include <string_view>
 
 namespace glyphwick {
 
 DataResult<QByteArray> ReadDeviceRange(QIODevice& device, qint64 offset, qint64 length) {
     if (offset < 0 || length < 0) {
-        return DataResult<QByteArray>::Failure(QStringLiteral("a negative offset or length"));
+        return DataResult<QByteArray>::Failure(
+            QCoreApplication::translate("ReadDevice", "a negative offset or length"));
     }
     if (!device.seek(offset)) {
         return DataResult<QByteArray>::Failure(
-            QStringLiteral("cannot seek to byte %1: %2").arg(offset).arg(device.errorString()));
+            QCoreApplication::translate("ReadDevice", "cannot seek to byte %1: %2")
+                .arg(offset)
+                .arg(device.errorString()));
     }
     QByteArray bytes(static_cast<qsizetype>(length), Qt::Uninitialized);
     qint64 done = 0;
@@ -21,7 +25,8 @@ DataResult<QByteArray> ReadDeviceRange(QIODevice& device, qint64 offset, qint64 
         }
         if (got == 0) {
             return DataResult<QByteArray>::Failure(
-                QStringLiteral("the data ends early (%1 of %2 bytes at byte %3)")
+                QCoreApplication::translate("ReadDevice",
+                                            "the data ends early (%1 of %2 bytes at byte %3)")
                     .arg(done)
                     .arg(length)
                     .arg(offset));

@@ -1,5 +1,7 @@
 #include "gamedata/TgaImage.h"
 
+#include <QCoreApplication>
+
 #include "gamedata/ByteReader.h"
 
 namespace glyphwick {
@@ -33,25 +35,31 @@ Result TgaImage::Parse(QByteArrayView data, int max_side) {
     const quint8 descriptor = reader.U8();
     if (!reader.Ok()) {
         return Result::Failure(
-            QStringLiteral("it is too short for a TGA picture (%1 bytes)").arg(data.size()));
+            QCoreApplication::translate("TgaImage", "it is too short for a TGA picture (%1 bytes)")
+                .arg(data.size()));
     }
     if (type != kPlain && type != kRunLength) {
         return Result::Failure(
-            QStringLiteral("it is a TGA picture of type %1 (only true colour, types 2 and 10, "
-                           "are read)")
+            QCoreApplication::translate(
+                "TgaImage",
+                "it is a TGA picture of type %1 (only true colour, types 2 and 10, "
+                "are read)")
                 .arg(type));
     }
     if (colour_map_type != 0) {
-        return Result::Failure(QStringLiteral("it is a TGA picture with a colour map"));
+        return Result::Failure(
+            QCoreApplication::translate("TgaImage", "it is a TGA picture with a colour map"));
     }
     if (depth != 24 && depth != 32) {
         return Result::Failure(
-            QStringLiteral("it is a TGA picture of %1 bits per pixel (only 24 and 32 are read)")
+            QCoreApplication::translate(
+                "TgaImage", "it is a TGA picture of %1 bits per pixel (only 24 and 32 are read)")
                 .arg(depth));
     }
     if (width < 1 || height < 1 || width > max_side || height > max_side) {
         return Result::Failure(
-            QStringLiteral("its size %1 x %2 pixels is out of range (1 to %3 a side)")
+            QCoreApplication::translate("TgaImage",
+                                        "its size %1 x %2 pixels is out of range (1 to %3 a side)")
                 .arg(width)
                 .arg(height)
                 .arg(max_side));
@@ -59,20 +67,24 @@ Result TgaImage::Parse(QByteArrayView data, int max_side) {
     reader.Skip(id_length);
     if (!reader.Ok()) {
         return Result::Failure(
-            QStringLiteral("it ends inside its image ID field (%1 bytes)").arg(id_length));
+            QCoreApplication::translate("TgaImage", "it ends inside its image ID field (%1 bytes)")
+                .arg(id_length));
     }
     const int bytes_per_pixel = depth / 8;
     const qint64 pixels = static_cast<qint64>(width) * height;
     if (type == kPlain && reader.Remaining() < pixels * bytes_per_pixel) {
-        return Result::Failure(QStringLiteral("its pixels end early (%1 of %2 bytes)")
-                                   .arg(reader.Remaining())
-                                   .arg(pixels * bytes_per_pixel));
+        return Result::Failure(
+            QCoreApplication::translate("TgaImage", "its pixels end early (%1 of %2 bytes)")
+                .arg(reader.Remaining())
+                .arg(pixels * bytes_per_pixel));
     }
 
     QImage image(width, height, QImage::Format_ARGB32);
     if (image.isNull()) {
         return Result::Failure(
-            QStringLiteral("there is no memory for its %1 x %2 pixels").arg(width).arg(height));
+            QCoreApplication::translate("TgaImage", "there is no memory for its %1 x %2 pixels")
+                .arg(width)
+                .arg(height));
     }
     const bool top_down = (descriptor & 0x20) != 0;
     qint64 done = 0;
@@ -91,7 +103,7 @@ Result TgaImage::Parse(QByteArrayView data, int max_side) {
         // Checked above to hold every pixel.
         const QByteArrayView raw = reader.Bytes(pixels * bytes_per_pixel);
         if (raw.size() != pixels * bytes_per_pixel) {
-            return Result::Failure(QStringLiteral("its pixels end early"));
+            return Result::Failure(QCoreApplication::translate("TgaImage", "its pixels end early"));
         }
         const auto* at = reinterpret_cast<const quint8*>(raw.data());
         while (done < pixels) {
@@ -116,7 +128,8 @@ Result TgaImage::Parse(QByteArrayView data, int max_side) {
             }
             if (!reader.Ok()) {
                 return Result::Failure(
-                    QStringLiteral("its run-length data ends after %1 of %2 pixels")
+                    QCoreApplication::translate("TgaImage",
+                                                "its run-length data ends after %1 of %2 pixels")
                         .arg(done)
                         .arg(pixels));
             }

@@ -1,5 +1,7 @@
 #include "gamedata/Wad2File.h"
 
+#include <QCoreApplication>
+
 #include "gamedata/ByteReader.h"
 #include "gamedata/ReadDevice.h"
 
@@ -12,19 +14,23 @@ using Result = DataResult<Wad2File>;
 Result Wad2File::Parse(QByteArray data) {
     ByteReader header(data);
     if (header.Bytes(4) != QByteArrayView("WAD2")) {
-        return Result::Failure(QStringLiteral("it is not a WAD2 file (no \"WAD2\" header)"));
+        return Result::Failure(
+            QCoreApplication::translate("Wad2File", "it is not a WAD2 file (no \"WAD2\" header)"));
     }
     const qint64 count = header.I32();
     const qint64 table = header.I32();
     if (!header.Ok()) {
-        return Result::Failure(QStringLiteral("it ends inside its header"));
+        return Result::Failure(
+            QCoreApplication::translate("Wad2File", "it ends inside its header"));
     }
     const qint64 size = data.size();
     // The count is checked against the file before anything is reserved for it.
     if (count < 0 || table < 12 || table > size || count > (size - table) / kEntrySize) {
         return Result::Failure(
-            QStringLiteral("its lump table (%1 entries at byte %2) lies outside the file's %3 "
-                           "bytes")
+            QCoreApplication::translate(
+                "Wad2File",
+                "its lump table (%1 entries at byte %2) lies outside the file's %3 "
+                "bytes")
                 .arg(count)
                 .arg(table)
                 .arg(size));
@@ -47,8 +53,10 @@ Result Wad2File::Parse(QByteArray data) {
         if (lump.offset < 0 || lump.disk_size < 0 || lump.size < 0 ||
             qint64{lump.offset} + lump.disk_size > size) {
             return Result::Failure(
-                QStringLiteral("its lump \"%1\" (%2 bytes at byte %3) points past the end of the "
-                               "file's %4 bytes")
+                QCoreApplication::translate(
+                    "Wad2File",
+                    "its lump \"%1\" (%2 bytes at byte %3) points past the end of the "
+                    "file's %4 bytes")
                     .arg(QString::fromLatin1(lump.name))
                     .arg(lump.disk_size)
                     .arg(lump.offset)

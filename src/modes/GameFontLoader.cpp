@@ -1,5 +1,6 @@
 #include "modes/GameFontLoader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -57,7 +58,8 @@ GameFontLoad LoadQuake3(GameFileSearch& search) {
     }
     const QImage& texels = picture.Value().Image();
     if (texels.size() != QSize(CharsetBitmap::kSize, CharsetBitmap::kSize)) {
-        return Failed(file.where, QStringLiteral("the font is %1 x %2 pixels, not 256 x 256")
+        return Failed(file.where, QCoreApplication::translate(
+                                      "GameFontLoader", "the font is %1 x %2 pixels, not 256 x 256")
                                       .arg(texels.width())
                                       .arg(texels.height()));
     }
@@ -69,7 +71,9 @@ std::optional<Palette> ReadPalette(GameFileSearch& search, const QString& beside
                                    GameFontLoad& failure) {
     const GameFileSearch::Found file = search.Read("gfx/palette.lmp", kMaxFileBytes);
     if (file.outcome == GameFileSearch::Found::Outcome::kMissing) {
-        failure = Failed(beside, QStringLiteral("there is no gfx/palette.lmp to colour it with"));
+        failure =
+            Failed(beside, QCoreApplication::translate(
+                               "GameFontLoader", "there is no gfx/palette.lmp to colour it with"));
         return std::nullopt;
     }
     if (file.outcome == GameFileSearch::Found::Outcome::kFailed) {
@@ -98,17 +102,20 @@ GameFontLoad LoadQuake(GameFileSearch& search) {
     }
     const Wad2File::Lump* lump = wad.Value().Find("conchars");
     if (lump == nullptr) {
-        return Failed(file.where, QStringLiteral("it holds no CONCHARS lump"));
+        return Failed(file.where,
+                      QCoreApplication::translate("GameFontLoader", "it holds no CONCHARS lump"));
     }
     constexpr int kSide = 128;
     if (lump->compression != 0) {
-        return Failed(
-            file.where,
-            QStringLiteral("its CONCHARS lump is compressed (method %1)").arg(lump->compression));
+        return Failed(file.where,
+                      QCoreApplication::translate("GameFontLoader",
+                                                  "its CONCHARS lump is compressed (method %1)")
+                          .arg(lump->compression));
     }
     if (lump->disk_size != kSide * kSide) {
         return Failed(file.where,
-                      QStringLiteral("its CONCHARS lump is %1 bytes, not %2 (128 x 128)")
+                      QCoreApplication::translate(
+                          "GameFontLoader", "its CONCHARS lump is %1 bytes, not %2 (128 x 128)")
                           .arg(lump->disk_size)
                           .arg(kSide * kSide));
     }
@@ -135,7 +142,8 @@ GameFontLoad LoadQuake2(GameFileSearch& search) {
     }
     const IndexedImage& glyphs = picture.Value().Image();
     if (glyphs.width != 128 || glyphs.height != 128) {
-        return Failed(file.where, QStringLiteral("the font is %1 x %2 pixels, not 128 x 128")
+        return Failed(file.where, QCoreApplication::translate(
+                                      "GameFontLoader", "the font is %1 x %2 pixels, not 128 x 128")
                                       .arg(glyphs.width)
                                       .arg(glyphs.height));
     }
@@ -154,7 +162,8 @@ GameFontLoad LoadHexen2(GameFileSearch& search) {
     constexpr int kWidth = 256;
     constexpr int kHeight = 128;
     if (file.bytes.size() != kWidth * kHeight) {
-        return Failed(file.where, QStringLiteral("it is %1 bytes, not %2 (256 x 128)")
+        return Failed(file.where, QCoreApplication::translate("GameFontLoader",
+                                                              "it is %1 bytes, not %2 (256 x 128)")
                                       .arg(file.bytes.size())
                                       .arg(kWidth * kHeight));
     }
@@ -228,7 +237,9 @@ QStringList GameFontLoader::SearchFolders(GameFamily family, const QString& fold
 GameFontLoad GameFontLoader::Load(GameFamily family, const QString& location) {
     const QFileInfo info(location);
     if (!info.exists()) {
-        return Failed(PathInMessage(location), QStringLiteral("there is no such file or folder"));
+        return Failed(
+            PathInMessage(location),
+            QCoreApplication::translate("GameFontLoader", "there is no such file or folder"));
     }
     const GameFileSearch::Order order = family == GameFamily::kQuake3Arena
                                             ? GameFileSearch::Order::kQuake3

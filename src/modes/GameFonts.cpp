@@ -1,5 +1,6 @@
 #include "modes/GameFonts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -47,7 +48,8 @@ GameFontLoad GameFonts::Find(GameFamily family) const {
         if (load.outcome == GameFontLoad::Outcome::kNotFound) {
             load.outcome = GameFontLoad::Outcome::kFailed;
             load.source = PathInMessage(run_location);
-            load.error = QStringLiteral("it holds no %1").arg(GameFontLoader::FontFile(family));
+            load.error = QCoreApplication::translate("GameFonts", "it holds no %1")
+                             .arg(GameFontLoader::FontFile(family));
         }
         return load;
     }

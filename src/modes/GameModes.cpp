@@ -1,5 +1,6 @@
 #include "modes/GameModes.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 #include "gamedata/GameFileSearch.h"
@@ -93,7 +94,8 @@ bool GameModes::RunItem(ModeItem item) {
 
 void GameModes::ChooseColor(int index) {
     if (index < 0 || index >= static_cast<int>(kColorList.size())) {
-        services_.ShowText(QStringLiteral("ERROR - An unknown error occured."));
+        services_.ShowText(
+            QCoreApplication::translate("GameModes", "ERROR - An unknown error occured."));
         return;
     }
     const ColorEntry& entry = kColorList[static_cast<std::size_t>(index)];
@@ -202,17 +204,20 @@ void GameModes::ShowGameFont(std::string_view relative, const GameFont& font, in
 }
 
 void GameModes::ReportFontFailure(GameFamily family, const GameFontLoad& load) {
-    services_.ShowText(QStringLiteral("ERROR - Could not read the %1 font from %2: %3.\r"
-                                      "Choose \"Built-in art\" or another \"Game folder…\" in "
-                                      "the Game menu.")
-                           .arg(FamilyName(family), load.source, load.error));
+    services_.ShowText(
+        QCoreApplication::translate("GameModes",
+                                    "ERROR - Could not read the %1 font from %2: %3.\r"
+                                    "Choose \"Built-in art\" or another \"Game folder…\" in "
+                                    "the Game menu.")
+            .arg(FamilyName(family), load.source, load.error));
 }
 
 void GameModes::RememberFontChoice(GameFamily family, bool use_game_font, const QString& folder) {
     QString error;
     if (!fonts_->Remember(family, use_game_font, folder, &error)) {
         services_.ShowText(
-            QStringLiteral("ERROR - The choice holds for now but cannot be remembered: %1.")
+            QCoreApplication::translate(
+                "GameModes", "ERROR - The choice holds for now but cannot be remembered: %1.")
                 .arg(error));
     }
 }
@@ -245,8 +250,10 @@ bool GameModes::UseGameFont(bool use) {
     }
     if (load.outcome == GameFontLoad::Outcome::kNotFound) {
         services_.ShowText(
-            QStringLiteral("ERROR - No %1 font was found in the usual places (%2 in the game's "
-                           "folders).\rPoint at the game with \"Game folder…\" in the Game menu.")
+            QCoreApplication::translate(
+                "GameModes",
+                "ERROR - No %1 font was found in the usual places (%2 in the game's "
+                "folders).\rPoint at the game with \"Game folder…\" in the Game menu.")
                 .arg(FamilyName(art->family), GameFontLoader::FontFile(art->family)));
         return false;
     }
@@ -263,10 +270,10 @@ bool GameModes::ChooseGameFolder() {
     const GameFamily family = art->family;
     FileDialogRequest request;
     request.kind = FileDialogKind::kFolder;
-    request.title = QStringLiteral("Game folder");
-    request.filters = {{QStringLiteral("Game archives"), family == GameFamily::kQuake3Arena
-                                                             ? QStringLiteral("*.pk3")
-                                                             : QStringLiteral("*.pak")}};
+    request.title = QCoreApplication::translate("GameModes", "Game folder");
+    request.filters = {
+        {QCoreApplication::translate("GameModes", "Game archives"),
+         family == GameFamily::kQuake3Arena ? QStringLiteral("*.pk3") : QStringLiteral("*.pak")}};
     request.initial_dir = fonts_->FolderToOffer(family);
     request.path_must_exist = true;
     request.file_must_exist = true;
@@ -281,8 +288,10 @@ bool GameModes::ChooseGameFolder() {
     }
     if (load.outcome == GameFontLoad::Outcome::kNotFound) {
         services_.ShowText(
-            QStringLiteral("ERROR - There is no %1 font in \"%2\": %3 is in none of its "
-                           "folders (%4) or archives.")
+            QCoreApplication::translate(
+                "GameModes",
+                "ERROR - There is no %1 font in \"%2\": %3 is in none of its "
+                "folders (%4) or archives.")
                 .arg(FamilyName(family), PathInMessage(choice->path),
                      GameFontLoader::FontFile(family),
                      GameFontLoader::BaseFolders(family).join(QStringLiteral(", "))));
@@ -300,7 +309,8 @@ bool GameModes::LoadCharsetFile(const QString& path) {
         editor_.Mode().charset = std::move(*loaded.bitmap);
         return true;
     }
-    services_.ShowText(QStringLiteral("ERROR - Could not load the charset bitmap \"%1\": %2.")
+    services_.ShowText(QCoreApplication::translate(
+                           "GameModes", "ERROR - Could not load the charset bitmap \"%1\": %2.")
                            .arg(path, loaded.error));
     if (starting_up_) {
         editor_.Mode().charset = CharsetBitmap();
@@ -310,8 +320,8 @@ bool GameModes::LoadCharsetFile(const QString& path) {
 }
 
 bool GameModes::ChooseModBitmap() {
-    const std::optional<FileChoice> choice =
-        services_.ChooseFile(OpenFileRequest(QStringLiteral("Bitmaps"), QStringLiteral("*.bmp")));
+    const std::optional<FileChoice> choice = services_.ChooseFile(OpenFileRequest(
+        QCoreApplication::translate("GameModes", "Bitmaps"), QStringLiteral("*.bmp")));
     if (!choice || choice->path.isEmpty()) {
         return false;
     }

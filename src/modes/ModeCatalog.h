@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <array>
 #include <string_view>
 
@@ -50,20 +51,20 @@ const ModeItemInfo& InfoOf(ModeItem item);
 
 // The Quake III Arena colour list, in list order (not the order of the digits).
 struct ColorEntry {
-    std::string_view name;
+    std::string_view name;  // English; the window shows it translated
     std::string_view code;
     std::string_view bitmap;  // relative to the data folder
 };
 
 inline constexpr std::array<ColorEntry, 8> kColorList = {{
-    {"White", "^7", "q3a/q3-white.bmp"},
-    {"Red", "^1", "q3a/q3-red.bmp"},
-    {"Black", "^0", "q3a/q3-black.bmp"},
-    {"Magenta", "^6", "q3a/q3-magenta.bmp"},
-    {"Green", "^2", "q3a/q3-green.bmp"},
-    {"Yellow", "^3", "q3a/q3-yellow.bmp"},
-    {"Blue", "^4", "q3a/q3-blue.bmp"},
-    {"Cyan", "^5", "q3a/q3-cyan.bmp"},
+    {QT_TRANSLATE_NOOP("ColorList", "White"), "^7", "q3a/q3-white.bmp"},
+    {QT_TRANSLATE_NOOP("ColorList", "Red"), "^1", "q3a/q3-red.bmp"},
+    {QT_TRANSLATE_NOOP("ColorList", "Black"), "^0", "q3a/q3-black.bmp"},
+    {QT_TRANSLATE_NOOP("ColorList", "Magenta"), "^6", "q3a/q3-magenta.bmp"},
+    {QT_TRANSLATE_NOOP("ColorList", "Green"), "^2", "q3a/q3-green.bmp"},
+    {QT_TRANSLATE_NOOP("ColorList", "Yellow"), "^3", "q3a/q3-yellow.bmp"},
+    {QT_TRANSLATE_NOOP("ColorList", "Blue"), "^4", "q3a/q3-blue.bmp"},
+    {QT_TRANSLATE_NOOP("ColorList", "Cyan"), "^5", "q3a/q3-cyan.bmp"},
 }};
 
 // Charset bitmaps of the modes, relative to the data folder.

@@ -1,5 +1,6 @@
 #include "modes/NameCheck.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 
@@ -40,40 +41,56 @@ struct FateWords {
 
 constexpr std::array<FateWords, 7> kFateWords = {{
     {CleanFate::kLeadingSpace, NameEffect::kLeadingSpace,
-     "the game leaves out spaces at the start of a name"},
-    {CleanFate::kSpaceRun, NameEffect::kSpaceRun, "the game keeps at most 3 spaces in a row"},
+     QT_TRANSLATE_NOOP("NameCheck", "the game leaves out spaces at the start of a name")},
+    {CleanFate::kSpaceRun, NameEffect::kSpaceRun,
+     QT_TRANSLATE_NOOP("NameCheck", "the game keeps at most 3 spaces in a row")},
     {CleanFate::kBlackColour, NameEffect::kBlackColour,
-     "the game leaves out black colour codes, so these glyphs take the colour before them"},
+     QT_TRANSLATE_NOOP(
+         "NameCheck",
+         "the game leaves out black colour codes, so these glyphs take the colour before them")},
     {CleanFate::kTrailingCaret, NameEffect::kTrailingCaret,
-     "the game leaves out a lone ^ at the end of a name"},
+     QT_TRANSLATE_NOOP("NameCheck", "the game leaves out a lone ^ at the end of a name")},
     {CleanFate::kColourRemoved, NameEffect::kColoursRemoved,
-     "no letter or digit of the name is in a colour other than black, so the game removes "
-     "every colour code"},
+     QT_TRANSLATE_NOOP(
+         "NameCheck",
+         "no letter or digit of the name is in a colour other than black, so the game removes "
+         "every colour code")},
     {CleanFate::kNotAscii, NameEffect::kDropped,
-     "no letter or digit of the name is in a colour other than black, so the game removes "
-     "every glyph outside 32-126"},
-    {CleanFate::kCut, NameEffect::kCut, "a name keeps 35 bytes, colour codes included"},
+     QT_TRANSLATE_NOOP(
+         "NameCheck",
+         "no letter or digit of the name is in a colour other than black, so the game removes "
+         "every glyph outside 32-126")},
+    {CleanFate::kCut, NameEffect::kCut,
+     QT_TRANSLATE_NOOP("NameCheck", "a name keeps 35 bytes, colour codes included")},
 }};
 
-constexpr std::string_view kUnnamedNote =
-    "nothing visible is left of the name, so the game calls the player \"UnnamedPlayer\"";
-constexpr std::string_view kNamelessNote =
+constexpr std::string_view kUnnamedNote = QT_TRANSLATE_NOOP(
+    "NameCheck",
+    "nothing visible is left of the name, so the game calls the player \"UnnamedPlayer\"");
+constexpr std::string_view kNamelessNote = QT_TRANSLATE_NOOP(
+    "NameCheck",
     "nothing visible is left of the name, so the game calls the player \"Nameless\" and a "
-    "number";
-constexpr std::string_view kDoubleDollarNote = "the console reads \"$$\" as one \"$\"";
-constexpr std::string_view kSettingNote =
+    "number");
+constexpr std::string_view kDoubleDollarNote =
+    QT_TRANSLATE_NOOP("NameCheck", "the console reads \"$$\" as one \"$\"");
+constexpr std::string_view kSettingNote = QT_TRANSLATE_NOOP(
+    "NameCheck",
     "the console puts the value of the setting of that name in its place, when there is one "
-    "(write \"$$\" for a \"$\")";
-constexpr std::string_view kDoubleBackslashNote = "the console reads \"\\\\\" as one \"\\\"";
-constexpr std::string_view kFinalBackslashNote =
+    "(write \"$$\" for a \"$\")");
+constexpr std::string_view kDoubleBackslashNote =
+    QT_TRANSLATE_NOOP("NameCheck", "the console reads \"\\\\\" as one \"\\\"");
+constexpr std::string_view kFinalBackslashNote = QT_TRANSLATE_NOOP(
+    "NameCheck",
     "a \"\\\" at the end takes the closing quote, so the rest of the line becomes part of the "
-    "name";
-constexpr std::string_view kEzDollarNote =
+    "name");
+constexpr std::string_view kEzDollarNote = QT_TRANSLATE_NOOP(
+    "NameCheck",
     "ezQuake reads \"$\" and the glyph after it as a code for a special glyph (write \"$$\" for "
-    "a \"$\")";
-constexpr std::string_view kEzCaretNote =
+    "a \"$\")");
+constexpr std::string_view kEzCaretNote = QT_TRANSLATE_NOOP(
+    "NameCheck",
     "ezQuake turns \"^\" and the glyph after it into the brown copy of that glyph (write "
-    "\"$^\" for a \"^\")";
+    "\"$^\" for a \"^\")");
 
 // Everything one engine does to the name; findings go to add.
 class EngineRun {
@@ -411,10 +428,6 @@ QString JoinedEngines(EngineSet engines) {
     return names.join(QStringLiteral(", "));
 }
 
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 NameCheck NameCheck::Run(const NameEditor& editor) {
@@ -515,26 +528,27 @@ std::vector<const NameFinding*> NameCheck::LineBreaks() const {
 QString ByteName(unsigned char byte) {
     switch (byte) {
         case 0x00:
-            return QStringLiteral("the NUL byte");
+            return QCoreApplication::translate("NameCheck", "the NUL byte");
         case 0x0A:
-            return QStringLiteral("the line feed");
+            return QCoreApplication::translate("NameCheck", "the line feed");
         case 0x0D:
-            return QStringLiteral("the carriage return");
+            return QCoreApplication::translate("NameCheck", "the carriage return");
         case '"':
-            return QStringLiteral("the double quote");
+            return QCoreApplication::translate("NameCheck", "the double quote");
         case '\\':
-            return QStringLiteral("the backslash");
+            return QCoreApplication::translate("NameCheck", "the backslash");
         case ';':
-            return QStringLiteral("the semicolon");
+            return QCoreApplication::translate("NameCheck", "the semicolon");
         default:
             break;
     }
     if (byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F ||
         byte == 0x90 || byte == 0x9D) {
-        return QStringLiteral("the byte 0x") +
+        return QCoreApplication::translate("NameCheck", "the byte 0x") +
                QString::number(byte, 16).rightJustified(2, QLatin1Char('0')).toUpper();
     }
-    return QStringLiteral("the \"%1\"").arg(QChar(windows1252::ToUnicode(byte)));
+    return QCoreApplication::translate("NameCheck", "the \"%1\"")
+        .arg(QChar(windows1252::ToUnicode(byte)));
 }
 
 QString GlyphList(std::uint32_t glyphs) {
@@ -557,26 +571,29 @@ QString GlyphList(std::uint32_t glyphs) {
     QString list = parts.join(QStringLiteral(", "));
     const qsizetype last_comma = list.lastIndexOf(QStringLiteral(", "));
     if (last_comma >= 0) {
-        list.replace(last_comma, 2, QStringLiteral(" and "));
+        list.replace(last_comma, 2, QCoreApplication::translate("NameCheck", " and "));
     }
-    return (count == 1 ? QStringLiteral("glyph ") : QStringLiteral("glyphs ")) + list;
+    return (count == 1 ? QCoreApplication::translate("NameCheck", "glyph ")
+                       : QCoreApplication::translate("NameCheck", "glyphs ")) +
+           list;
 }
 
 QString Describe(const NameFinding& finding) {
     QString subject;
     if (finding.effect == NameEffect::kReplaced) {
-        subject = QStringLiteral("the whole name");
+        subject = QCoreApplication::translate("NameCheck", "the whole name");
     } else if (finding.excerpt.size() == 1) {
         subject = ByteName(static_cast<unsigned char>(finding.excerpt[0])) +
-                  QStringLiteral(" at ") + GlyphList(finding.glyphs);
+                  QCoreApplication::translate("NameCheck", " at ") + GlyphList(finding.glyphs);
     } else if (!finding.excerpt.empty()) {
         subject = QLatin1Char('"') + windows1252::ToUnicode(finding.excerpt) +
-                  QStringLiteral("\" at ") + GlyphList(finding.glyphs);
+                  QCoreApplication::translate("NameCheck", "\" at ") + GlyphList(finding.glyphs);
     } else {
         subject = GlyphList(finding.glyphs);
     }
     return JoinedEngines(finding.engines) + QStringLiteral(": ") + subject + QStringLiteral(": ") +
-           FromView(finding.note) + QLatin1Char('.');
+           QCoreApplication::translate("NameCheck", std::string(finding.note).c_str()) +
+           QLatin1Char('.');
 }
 
 }  // namespace glyphwick

@@ -1,5 +1,7 @@
 #include "modes/NameRules.h"
 
+#include <QtGlobal>
+
 namespace glyphwick {
 
 namespace {
@@ -12,12 +14,15 @@ constexpr EngineSet kQuake3Engines = {E::kQuake3Arena, E::kIoquake3, E::kOpenAre
 constexpr ByteSet kNotQuake2Ascii =
     ByteSet::Range(0x01, 0x1F) | ByteSet{0x7F} | ByteSet::Range(0x80, 0x9F) | ByteSet{0xFF};
 
-constexpr char kLineEndNote[] =
-    "ends the config line there: the name stops, and the rest of the line runs as a command";
-constexpr char kQuoteStopsNote[] = "ends the quoted name there: the name stops";
-constexpr char kQuoteTakesRestNote[] =
+constexpr char kLineEndNote[] = QT_TRANSLATE_NOOP(
+    "NameCheck",
+    "ends the config line there: the name stops, and the rest of the line runs as a command");
+constexpr char kQuoteStopsNote[] =
+    QT_TRANSLATE_NOOP("NameCheck", "ends the quoted name there: the name stops");
+constexpr char kQuoteTakesRestNote[] = QT_TRANSLATE_NOOP(
+    "NameCheck",
     "ends the quoted name there, and the game takes the whole rest of the line, quotes and "
-    "comment included, as the name";
+    "comment included, as the name");
 
 // GCC 12 counts a member left to its default in a designated initializer as missing.
 #pragma GCC diagnostic push
@@ -62,69 +67,69 @@ constexpr NameRule kRules[] = {
     // Names refused whole.
     {.engines = {E::kQuake3Arena, E::kIoquake3}, .kind = K::kRefusesName,
      .severity = Severity::kError, .bytes = {'\\', ';'},
-     .note = "the client leaves the name out of its userinfo, and the game calls the player "
-             "\"UnnamedPlayer\"",
+     .note = QT_TRANSLATE_NOOP("NameCheck", "the client leaves the name out of its userinfo, and the game calls the player "
+             "\"UnnamedPlayer\""),
      .source = "Quake III q_shared.c Info_SetValueForKey, game g_client.c ClientCleanName; "
                "measured: ioq3ded with ioquake3's baseq3 game, addbot"},
     {.engines = {E::kOpenArena}, .kind = K::kRefusesName, .severity = Severity::kError,
      .bytes = {'\\', ';'},
-     .note = "the client leaves the name out of its userinfo, and the game calls the player "
-             "\"Nameless\" and a number",
+     .note = QT_TRANSLATE_NOOP("NameCheck", "the client leaves the name out of its userinfo, and the game calls the player "
+             "\"Nameless\" and a number"),
      .source = "OpenArena 0.8.8 game g_client.c ClientCleanName; measured: ioq3ded with "
                "openarena-server, addbot"},
     {.engines = {E::kIoquake3Servers}, .kind = K::kRefusesName, .severity = Severity::kError,
      .bytes = ByteSet::Range(0x01, 0x1F) | ByteSet::Range(0x7F, 0xFF),
-     .note = "the server drops a player whose name holds a byte outside 32-126",
+     .note = QT_TRANSLATE_NOOP("NameCheck", "the server drops a player whose name holds a byte outside 32-126"),
      .source = "ioquake3 server userinfo check of late 2025 (not in Debian 12's 2022 build)"},
     {.engines = {E::kQuakeWorld}, .kind = K::kRefusesName, .severity = Severity::kError,
-     .bytes = {'\\'}, .note = "the client refuses the name and keeps the one before",
+     .bytes = {'\\'}, .note = QT_TRANSLATE_NOOP("NameCheck", "the client refuses the name and keeps the one before"),
      .source = "QuakeWorld client common.c Info_SetValueForStarKey"},
     {.engines = {E::kEzQuake}, .kind = K::kRefusesName, .severity = Severity::kError,
-     .bytes = {'\\'}, .note = "the client refuses the name and keeps the one before",
+     .bytes = {'\\'}, .note = QT_TRANSLATE_NOOP("NameCheck", "the client refuses the name and keeps the one before"),
      .source = "measured: ezQuake 3.6.1 +userinfo"},
     {.engines = {E::kEzQuake}, .kind = K::kRefusesSequence, .severity = Severity::kError,
-     .sequence = "&c", .note = "the client refuses the name and keeps the one before",
+     .sequence = "&c", .note = QT_TRANSLATE_NOOP("NameCheck", "the client refuses the name and keeps the one before"),
      .source = "measured: ezQuake 3.6.1 +userinfo"},
     {.engines = {E::kEzQuake}, .kind = K::kRefusesSequence, .severity = Severity::kError,
-     .sequence = "&r", .note = "the client refuses the name and keeps the one before",
+     .sequence = "&r", .note = QT_TRANSLATE_NOOP("NameCheck", "the client refuses the name and keeps the one before"),
      .source = "measured: ezQuake 3.6.1 +userinfo"},
     {.engines = {E::kMvdsv}, .kind = K::kRefusesName, .severity = Severity::kError,
      .bytes = {'\\', '$', '#', '"', ';', 0x0D, 0x0A},
-     .note = "the server calls the player \"unnamed\"",
+     .note = QT_TRANSLATE_NOOP("NameCheck", "the server calls the player \"unnamed\""),
      .source = "mvdsv SV_ExtractFromUserinfo"},
     {.engines = {E::kMvdsv}, .kind = K::kRefusesSequence, .severity = Severity::kError,
-     .sequence = "&c", .note = "the server calls the player \"unnamed\"",
+     .sequence = "&c", .note = QT_TRANSLATE_NOOP("NameCheck", "the server calls the player \"unnamed\""),
      .source = "mvdsv SV_ExtractFromUserinfo"},
     {.engines = {E::kMvdsv}, .kind = K::kRefusesSequence, .severity = Severity::kError,
-     .sequence = "&r", .note = "the server calls the player \"unnamed\"",
+     .sequence = "&r", .note = QT_TRANSLATE_NOOP("NameCheck", "the server calls the player \"unnamed\""),
      .source = "mvdsv SV_ExtractFromUserinfo"},
     {.engines = {E::kQuake2}, .kind = K::kRefusesName, .severity = Severity::kError,
-     .bytes = {'\\'}, .note = "the client leaves the name out of its userinfo",
+     .bytes = {'\\'}, .note = QT_TRANSLATE_NOOP("NameCheck", "the client leaves the name out of its userinfo"),
      .source = "Quake II q_shared.c Info_SetValueForKey"},
     {.engines = {E::kQuake2}, .kind = K::kRefusesName, .severity = Severity::kError,
-     .bytes = {';'}, .note = "the game replaces the userinfo and calls the player \"badinfo\"",
+     .bytes = {';'}, .note = QT_TRANSLATE_NOOP("NameCheck", "the game replaces the userinfo and calls the player \"badinfo\""),
      .source = "Quake II game p_client.c ClientUserinfoChanged (Info_Validate)"},
     {.engines = {E::kYamagiQuake2}, .kind = K::kRefusesName, .severity = Severity::kError,
      .bytes = {'\\', ';'},
-     .note = "the client refuses the name (\"invalid info cvar value\") and keeps the one before",
+     .note = QT_TRANSLATE_NOOP("NameCheck", "the client refuses the name (\"invalid info cvar value\") and keeps the one before"),
      .source = "measured: Yamagi Quake II 8.20 +exec +name"},
 
     // Bytes left out or changed.
     {.engines = {E::kQuakeWorld}, .kind = K::kDropsBytes, .bytes = ByteSet::Range(0x01, 0x0D),
-     .note = "the client leaves bytes 1-13 out of the name",
+     .note = QT_TRANSLATE_NOOP("NameCheck", "the client leaves bytes 1-13 out of the name"),
      .source = "QuakeWorld client common.c Info_SetValueForStarKey (keeps bytes above 13)"},
     {.engines = {E::kEzQuake}, .kind = K::kDropsBytes, .bytes = ByteSet::Range(0x01, 0x0D),
-     .note = "the client leaves bytes 1-13 out of the name",
+     .note = QT_TRANSLATE_NOOP("NameCheck", "the client leaves bytes 1-13 out of the name"),
      .source = "measured: ezQuake 3.6.1 +userinfo"},
     {.engines = {E::kEzQuake}, .kind = K::kEzQuakeEscapes,
      .source = "measured: ezQuake 3.6.1 +userinfo"},
     {.engines = {E::kQuake2, E::kYamagiQuake2}, .kind = K::kDropsBytes,
      .bytes = kNotQuake2Ascii,
-     .note = "other players do not get these glyphs: only bytes 32-126 reach them",
+     .note = QT_TRANSLATE_NOOP("NameCheck", "other players do not get these glyphs: only bytes 32-126 reach them"),
      .source = "Quake II q_shared.c Info_SetValueForKey (c &= 127, keeps 32-126)"},
     {.engines = {E::kQuake2, E::kYamagiQuake2}, .kind = K::kRewritesBytes,
      .bytes = ByteSet::Range(0xA0, 0xFE),
-     .note = "other players see the plain glyphs 32-126 (bit 7 is cleared)",
+     .note = QT_TRANSLATE_NOOP("NameCheck", "other players see the plain glyphs 32-126 (bit 7 is cleared)"),
      .source = "Quake II q_shared.c Info_SetValueForKey (c &= 127, keeps 32-126)"},
     {.engines = {E::kDarkPlaces}, .kind = K::kDollarExpansion,
      .source = "DarkPlaces cmd.c Cmd_PreprocessString; measured: darkplaces-server +exec "
@@ -135,19 +140,19 @@ constexpr NameRule kRules[] = {
 
     // Length.
     {.engines = {E::kNetQuake}, .kind = K::kKeepsBytes, .limit = 15,
-     .note = "the game keeps the first 15 bytes of a name",
+     .note = QT_TRANSLATE_NOOP("NameCheck", "the game keeps the first 15 bytes of a name"),
      .source = "WinQuake host_cmd.c Host_Name_f (newName[15] = 0)"},
     {.engines = {E::kQuakeWorld, E::kMvdsv}, .kind = K::kKeepsBytes, .limit = 31,
-     .note = "the server keeps the first 31 bytes of a name",
+     .note = QT_TRANSLATE_NOOP("NameCheck", "the server keeps the first 31 bytes of a name"),
      .source = "QuakeWorld server sv_main.c SV_ExtractFromUserinfo (name[32])"},
     {.engines = {E::kQuake2, E::kYamagiQuake2}, .kind = K::kKeepsBytes, .limit = 15,
-     .note = "the game keeps the first 15 bytes of a name",
+     .note = QT_TRANSLATE_NOOP("NameCheck", "the game keeps the first 15 bytes of a name"),
      .source = "Quake II game p_client.c ClientUserinfoChanged (netname[16])"},
     {.engines = {E::kHexen2}, .kind = K::kKeepsBytes, .limit = 15,
-     .note = "the game keeps the first 15 bytes of a name",
+     .note = QT_TRANSLATE_NOOP("NameCheck", "the game keeps the first 15 bytes of a name"),
      .source = "Hexen II host_cmd.c Host_Name_f (newName[15] = 0)"},
     {.engines = {E::kHexen2}, .kind = K::kCutAtByte, .bytes = {'{'}, .limit = 15,
-     .note = "the game ends the name at the first brace",
+     .note = QT_TRANSLATE_NOOP("NameCheck", "the game ends the name at the first brace"),
      .source = "Hexen II host_cmd.c Host_Name_f (strchr '{')"},
 
     // What the Quake III games make of the rest.

@@ -1,5 +1,6 @@
 #include "output/NameOpener.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <utility>
@@ -21,7 +22,9 @@ namespace glyphwick {
 
 namespace {
 
-const QString kErrorPrefix = QStringLiteral("ERROR - ");
+QString ErrorPrefix() {
+    return QCoreApplication::translate("NameOpener", "ERROR - ");
+}
 
 bool IsColourCode(std::string_view name, std::size_t i) {
     return name[i] == '^' && i + 1 < name.size() && name[i + 1] >= '0' && name[i + 1] <= '7';
@@ -94,7 +97,7 @@ QString ShownLine(const NameLine& line) {
             ch = QChar(char16_t{0xFFFD});
         }
     }
-    return QStringLiteral("Line %1: %2").arg(line.line).arg(text);
+    return QCoreApplication::translate("NameOpener", "Line %1: %2").arg(line.line).arg(text);
 }
 
 bool SameName(const NameLine& a, const NameLine& b) {
@@ -121,12 +124,14 @@ void NameOpener::Report(const QString& text) {
 std::optional<NameTyping::Outcome> NameOpener::OpenName() {
     FileDialogRequest request;
     request.kind = FileDialogKind::kOpen;
-    request.title = QStringLiteral("Open Name");
+    request.title = QCoreApplication::translate("NameOpener", "Open Name");
     request.filters = {
-        {QStringLiteral("Names and configs (*.gwk *.cfg)"), QStringLiteral("*.gwk *.cfg")},
-        {QStringLiteral("Glyphwick (*.gwk)"), QStringLiteral("*.gwk")},
-        {QStringLiteral("Configuration File (*.Cfg)"), QStringLiteral("*.cfg")},
-        {QStringLiteral("All files (*)"), QStringLiteral("*")},
+        {QCoreApplication::translate("NameOpener", "Names and configs (*.gwk *.cfg)"),
+         QStringLiteral("*.gwk *.cfg")},
+        {QCoreApplication::translate("NameOpener", "Glyphwick (*.gwk)"), QStringLiteral("*.gwk")},
+        {QCoreApplication::translate("NameOpener", "Configuration File (*.Cfg)"),
+         QStringLiteral("*.cfg")},
+        {QCoreApplication::translate("NameOpener", "All files (*)"), QStringLiteral("*")},
     };
     request.initial_dir = InitialDialogFolder();
     request.file_must_exist = true;
@@ -143,26 +148,33 @@ std::optional<NameTyping::Outcome> NameOpener::OpenFile(const QString& path) {
     const QString shown = ShownPath(path);
     const RegularFileRead read = ReadRegularFile(path, kMaxFileBytes);
     if (read.outcome == RegularFileRead::Outcome::kMissing) {
-        Report(kErrorPrefix +
-               QStringLiteral("Could not open \"%1\": there is no such file.").arg(shown));
+        Report(ErrorPrefix() + QCoreApplication::translate(
+                                   "NameOpener", "Could not open \"%1\": there is no such file.")
+                                   .arg(shown));
         return std::nullopt;
     }
     if (read.outcome != RegularFileRead::Outcome::kRead) {
-        Report(kErrorPrefix + QStringLiteral("Could not open \"%1\": %2.").arg(shown, read.error));
+        Report(ErrorPrefix() +
+               QCoreApplication::translate("NameOpener", "Could not open \"%1\": %2.")
+                   .arg(shown, read.error));
         return std::nullopt;
     }
     // A saved name or a game config is text; a NUL byte is in no name and no config line.
     if (read.bytes.contains('\0')) {
-        Report(kErrorPrefix +
-               QStringLiteral("\"%1\" is not a text file; no name was read from it.").arg(shown));
+        Report(ErrorPrefix() +
+               QCoreApplication::translate("NameOpener",
+                                           "\"%1\" is not a text file; no name was read from it.")
+                   .arg(shown));
         return std::nullopt;
     }
     const std::vector<NameLine> lines = FindNameLines(
         std::string_view(read.bytes.constData(), static_cast<std::size_t>(read.bytes.size())));
     if (lines.empty()) {
-        Report(kErrorPrefix +
-               QStringLiteral("\"%1\" holds no name line (name \"...\"); the name was not changed.")
-                   .arg(shown));
+        Report(
+            ErrorPrefix() +
+            QCoreApplication::translate(
+                "NameOpener", "\"%1\" holds no name line (name \"...\"); the name was not changed.")
+                .arg(shown));
         return std::nullopt;
     }
 
@@ -172,8 +184,9 @@ std::optional<NameTyping::Outcome> NameOpener::OpenFile(const QString& path) {
     });
     if (!all_same) {
         ItemChoiceRequest request;
-        request.title = QStringLiteral("Open Name");
-        request.label = QStringLiteral("\"%1\" holds several names. Which one do you want?")
+        request.title = QCoreApplication::translate("NameOpener", "Open Name");
+        request.label = QCoreApplication::translate(
+                            "NameOpener", "\"%1\" holds several names. Which one do you want?")
                             .arg(QFileInfo(path).fileName());
         for (const NameLine& line : lines) {
             request.items.push_back(ShownLine(line));
@@ -209,13 +222,17 @@ std::optional<NameTyping::Outcome> NameOpener::OpenFile(const QString& path) {
     }
     outcome.changed = true;
     if (outcome.refused > 0) {
-        Report(QStringLiteral("%1 character(s) of the name have no glyph in this mode and were "
-                              "left out.")
+        Report(QCoreApplication::translate(
+                   "NameOpener",
+                   "%1 character(s) of the name have no glyph in this mode and were "
+                   "left out.")
                    .arg(outcome.refused));
     }
     if (outcome.dropped > 0) {
-        Report(QStringLiteral("The name is longer than %1 slots: the last %2 glyph(s) were left "
-                              "out.")
+        Report(QCoreApplication::translate(
+                   "NameOpener",
+                   "The name is longer than %1 slots: the last %2 glyph(s) were left "
+                   "out.")
                    .arg(NameEditor::kSlotCount)
                    .arg(outcome.dropped));
     }

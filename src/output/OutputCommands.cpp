@@ -1,5 +1,6 @@
 #include "output/OutputCommands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -21,18 +22,22 @@ namespace glyphwick {
 
 namespace {
 
-const QString kErrorPrefix = QStringLiteral("ERROR - ");
+QString ErrorPrefix() {
+    return QCoreApplication::translate("OutputCommands", "ERROR - ");
+}
 constexpr char kGameSpyProfiles[] = "Software\\GameSpy\\GameSpy 3D\\Profiles\\";
 
 // The save dialogs' filters; each pattern's extension is what a name typed without one gets.
 const std::vector<FileFilter> kSaveNameFilters = {
-    {QStringLiteral("Glyphwick (*.gwk)"), QStringLiteral("*.gwk")},
-    {QStringLiteral("Configuration File (*.Cfg)"), QStringLiteral("*.cfg")},
-    {QStringLiteral("Q3Test Configuration (q3config.Cfg)"), QStringLiteral("q3config.cfg")},
+    {QCoreApplication::translate("OutputCommands", "Glyphwick (*.gwk)"), QStringLiteral("*.gwk")},
+    {QCoreApplication::translate("OutputCommands", "Configuration File (*.Cfg)"),
+     QStringLiteral("*.cfg")},
+    {QCoreApplication::translate("OutputCommands", "Q3Test Configuration (q3config.Cfg)"),
+     QStringLiteral("q3config.cfg")},
 };
 
 const std::vector<FileFilter> kBitmapFilters = {
-    {QStringLiteral("Bitmaps (*.Bmp)"), QStringLiteral("*.BMP")},
+    {QCoreApplication::translate("OutputCommands", "Bitmaps (*.Bmp)"), QStringLiteral("*.BMP")},
 };
 
 FileDialogRequest SaveRequest(const QString& title, const std::vector<FileFilter>& filters,
@@ -41,6 +46,10 @@ FileDialogRequest SaveRequest(const QString& title, const std::vector<FileFilter
     request.kind = FileDialogKind::kSave;
     request.title = title;
     request.filters = filters;
+    for (FileFilter& filter : request.filters) {
+        filter.description =
+            QCoreApplication::translate("OutputCommands", filter.description.toUtf8().constData());
+    }
     request.filter_index = 1;
     request.initial_dir = InitialDialogFolder();
     request.start_name = start_name;
@@ -75,14 +84,16 @@ QString WildcardRefusal(const QString& path) {
     if (!name.contains(QLatin1Char('*')) && !name.contains(QLatin1Char('?'))) {
         return {};
     }
-    return kErrorPrefix + QStringLiteral(
-                              "\"%1\" cannot be a file name: a name may not hold the "
-                              "wildcard characters * or ?. Nothing was saved.")
-                              .arg(name);
+    return ErrorPrefix() +
+           QCoreApplication::translate("OutputCommands",
+                                       "\"%1\" cannot be a file name: a name may not hold the "
+                                       "wildcard characters * or ?. Nothing was saved.")
+               .arg(name);
 }
 
 QString ExecMessage(const QString& file_title) {
-    return QStringLiteral("To use this file go to the console and type \"exec %1\"")
+    return QCoreApplication::translate("OutputCommands",
+                                       "To use this file go to the console and type \"exec %1\"")
         .arg(file_title);
 }
 
@@ -97,8 +108,8 @@ void OutputCommands::SaveName() {
         return;
     }
     // No start name: the original's "*.gwk" would be taken for a name by Enter alone.
-    FileDialogRequest request =
-        SaveRequest(QStringLiteral("Save As..."), kSaveNameFilters, QString());
+    FileDialogRequest request = SaveRequest(
+        QCoreApplication::translate("OutputCommands", "Save As..."), kSaveNameFilters, QString());
     request.sidebar_dirs = ExistingFolders(settings_.game_config_dirs);
     std::optional<FileChoice> chosen = services_.ChooseFile(request);
     if (!chosen || chosen->path.isEmpty()) {
@@ -115,10 +126,11 @@ void OutputCommands::SaveName() {
     // refused, since writing the name alone would throw its content away.
     WholeFileRead old = ReadWholeFile(choice.path);
     if (old.outcome == WholeFileRead::Outcome::kFailed) {
-        services_.ShowText(kErrorPrefix +
-                           QStringLiteral("Could not read \"%1\": %2. The name was not saved, "
-                                          "so that nothing of the file is lost.")
-                               .arg(ShownPath(choice.path), old.error));
+        services_.ShowText(ErrorPrefix() + QCoreApplication::translate(
+                                               "OutputCommands",
+                                               "Could not read \"%1\": %2. The name was not saved, "
+                                               "so that nothing of the file is lost.")
+                                               .arg(ShownPath(choice.path), old.error));
         return;
     }
     const bool is_new = old.outcome == WholeFileRead::Outcome::kMissing;
@@ -126,14 +138,17 @@ void OutputCommands::SaveName() {
     const QString error =
         WriteWholeFile(choice.path, SavedFileBytes(std::move(old.bytes), editor_));
     if (!error.isEmpty()) {
-        services_.ShowText(kErrorPrefix +
-                           QStringLiteral("Could not save the name to \"%1\": %2. The file was "
-                                          "not changed.")
-                               .arg(ShownPath(choice.path), error));
+        services_.ShowText(
+            ErrorPrefix() +
+            QCoreApplication::translate("OutputCommands",
+                                        "Could not save the name to \"%1\": %2. The file was "
+                                        "not changed.")
+                .arg(ShownPath(choice.path), error));
         return;
     }
     const QString text =
-        is_new ? QStringLiteral("File Saved!\r") + ExecMessage(title) : ExecMessage(title);
+        is_new ? QCoreApplication::translate("OutputCommands", "File Saved!\r") + ExecMessage(title)
+               : ExecMessage(title);
     services_.ShowText(text);
 }
 
@@ -157,13 +172,15 @@ bool OutputCommands::ConfirmBrokenLine() {
     std::sort(bytes.begin(), bytes.end(), [](const auto& a, const auto& b) {
         return std::countr_zero(a.second) < std::countr_zero(b.second);
     });
-    QString text = QStringLiteral("The name holds bytes that break the config line:");
+    QString text = QCoreApplication::translate("OutputCommands",
+                                               "The name holds bytes that break the config line:");
     for (const auto& [excerpt, glyphs] : bytes) {
         text += QStringLiteral("\r- ") +
                 ByteName(excerpt.empty() ? 0 : static_cast<unsigned char>(excerpt[0])) +
-                QStringLiteral(" at ") + GlyphList(glyphs);
+                QCoreApplication::translate("OutputCommands", " at ") + GlyphList(glyphs);
     }
-    text += QStringLiteral(
+    text += QCoreApplication::translate(
+        "OutputCommands",
         "\rIn the game the name stops there, and the rest of the line may run as commands.\r"
         "Save anyway?");
     MessageRequest request;
@@ -171,16 +188,17 @@ bool OutputCommands::ConfirmBrokenLine() {
     request.buttons = MessageButtons::kYesNo;
     request.icon = MessageIcon::kWarning;
     request.default_button = 1;
-    request.yes_caption = QStringLiteral("Save anyway");
-    request.no_caption = QStringLiteral("Cancel");
+    request.yes_caption = QCoreApplication::translate("OutputCommands", "Save anyway");
+    request.no_caption = QCoreApplication::translate("OutputCommands", "Cancel");
     return services_.ShowMessage(request) == MessageAnswer::kYes;
 }
 
 void OutputCommands::SaveNameInGameSpy() {
     if (gamespy_running_) {
         services_.ShowText(
-            QStringLiteral("The last name is still being saved to GameSpy\u00AE; "
-                           "try again when that is done."));
+            QCoreApplication::translate("OutputCommands",
+                                        "The last name is still being saved to GameSpy\u00AE; "
+                                        "try again when that is done."));
         return;
     }
     gamespy_running_ = true;
@@ -198,19 +216,22 @@ void OutputCommands::SaveNameInGameSpy() {
 
 void OutputCommands::ReportGameSpy(const RegistryResult& result) {
     if (!result.ok) {
-        services_.ShowText(
-            kErrorPrefix +
-            QStringLiteral("The name was not saved to GameSpy\u00AE: %1").arg(result.error));
+        services_.ShowText(ErrorPrefix() +
+                           QCoreApplication::translate(
+                               "OutputCommands", "The name was not saved to GameSpy\u00AE: %1")
+                               .arg(result.error));
         return;
     }
-    services_.ShowText(QStringLiteral("Name saved to GameSpy\u00AE!"));
+    services_.ShowText(
+        QCoreApplication::translate("OutputCommands", "Name saved to GameSpy\u00AE!"));
 }
 
 void OutputCommands::ExportBitmap(const QImage& strip, const QColor& background) {
     // Composed before the dialog, from the preview as it was when the command was chosen.
     const QImage image = ComposeNameBitmap(strip, background, editor_.SlotCursor());
     const FileDialogRequest request =
-        SaveRequest(QStringLiteral("Export Bitmap..."), kBitmapFilters, QString());
+        SaveRequest(QCoreApplication::translate("OutputCommands", "Export Bitmap..."),
+                    kBitmapFilters, QString());
     std::optional<FileChoice> chosen = services_.ChooseFile(request);
     if (!chosen || chosen->path.isEmpty()) {
         return;
@@ -221,16 +242,20 @@ void OutputCommands::ExportBitmap(const QImage& strip, const QColor& background)
         return;
     }
     const QByteArray bytes = EncodeBmp(image);
-    const QString error = bytes.isEmpty() ? QStringLiteral("the bitmap could not be encoded")
+    const QString error = bytes.isEmpty() ? QCoreApplication::translate(
+                                                "OutputCommands", "the bitmap could not be encoded")
                                           : WriteWholeFile(choice.path, bytes);
     if (!error.isEmpty()) {
-        services_.ShowText(kErrorPrefix +
-                           QStringLiteral("Could not export the bitmap to \"%1\": %2. The file "
-                                          "was not changed.")
-                               .arg(ShownPath(choice.path), error));
+        services_.ShowText(
+            ErrorPrefix() +
+            QCoreApplication::translate("OutputCommands",
+                                        "Could not export the bitmap to \"%1\": %2. The file "
+                                        "was not changed.")
+                .arg(ShownPath(choice.path), error));
         return;
     }
-    services_.ShowText(QStringLiteral("Exported bitmap to: ") + ShownPath(choice.path));
+    services_.ShowText(QCoreApplication::translate("OutputCommands", "Exported bitmap to: ") +
+                       ShownPath(choice.path));
 }
 
 void OutputCommands::CopyRawSource() {
@@ -243,25 +268,27 @@ void OutputCommands::CopyCommandLine() {
 
 void OutputCommands::CopyToClipboard(const std::string& text) {
     if (!services_.SetClipboardText(windows1252::ToUnicode(text))) {
-        services_.ShowText(kErrorPrefix +
-                           QStringLiteral("Could not put the text on the clipboard."));
+        services_.ShowText(ErrorPrefix() +
+                           QCoreApplication::translate("OutputCommands",
+                                                       "Could not put the text on the clipboard."));
     }
 }
 
 void OutputCommands::OpenConfigInNotepad() {
-    const std::optional<FileChoice> choice = services_.ChooseFile(
-        OpenFileRequest(QStringLiteral("Config Files"), QStringLiteral("*.cfg")));
+    const std::optional<FileChoice> choice = services_.ChooseFile(OpenFileRequest(
+        QCoreApplication::translate("OutputCommands", "Config Files"), QStringLiteral("*.cfg")));
     if (!choice || choice->path.isEmpty()) {
         return;
     }
     WholeFileRead config = ReadWholeFile(choice->path);
     if (config.outcome != WholeFileRead::Outcome::kRead) {
-        const QString reason = config.outcome == WholeFileRead::Outcome::kMissing
-                                   ? QStringLiteral("it does not exist")
-                                   : config.error;
-        services_.ShowText(
-            kErrorPrefix +
-            QStringLiteral("Could not read \"%1\": %2.").arg(ShownPath(choice->path), reason));
+        const QString reason =
+            config.outcome == WholeFileRead::Outcome::kMissing
+                ? QCoreApplication::translate("OutputCommands", "it does not exist")
+                : config.error;
+        services_.ShowText(ErrorPrefix() + QCoreApplication::translate("OutputCommands",
+                                                                       "Could not read \"%1\": %2.")
+                                               .arg(ShownPath(choice->path), reason));
         return;
     }
     const QString path = WriteWorkFile(QStringLiteral("config.dat"),
@@ -284,7 +311,8 @@ QString OutputCommands::WriteWorkFile(const QString& name, const QByteArray& byt
         const QString path = QDir(dir).filePath(name);
         QString error;
         if (!QDir().mkpath(dir)) {
-            error = QStringLiteral("the folder could not be created");
+            error =
+                QCoreApplication::translate("OutputCommands", "the folder could not be created");
         } else {
             // A link planted in place of a work file is replaced, never written through.
             error = WriteWholeFile(path, bytes, FinalLink::kReplace);
@@ -295,33 +323,45 @@ QString OutputCommands::WriteWorkFile(const QString& name, const QByteArray& byt
         failures.append(QStringLiteral("\"%1\": %2").arg(ShownPath(path), error));
     }
     if (failures.isEmpty()) {
-        failures.append(QStringLiteral("no folder for work files is known"));
+        failures.append(
+            QCoreApplication::translate("OutputCommands", "no folder for work files is known"));
     }
-    services_.ShowText(kErrorPrefix + QStringLiteral("Could not write the work file %1: %2.")
-                                          .arg(name, failures.join(QStringLiteral("; "))));
+    services_.ShowText(
+        ErrorPrefix() +
+        QCoreApplication::translate("OutputCommands", "Could not write the work file %1: %2.")
+            .arg(name, failures.join(QStringLiteral("; "))));
     return {};
 }
 
 void OutputCommands::OpenInTextEditor(const QString& path) {
     if (!services_.OpenInTextEditor(path)) {
-        services_.ShowText(kErrorPrefix + QStringLiteral("Could not open \"%1\" in a text "
-                                                         "editor.")
-                                              .arg(ShownPath(path)));
+        services_.ShowText(ErrorPrefix() +
+                           QCoreApplication::translate("OutputCommands",
+                                                       "Could not open \"%1\" in a text "
+                                                       "editor.")
+                               .arg(ShownPath(path)));
     }
 }
 
 QString OutputCommands::AboutText() const {
     const LinkSettings& links = settings_.links;
-    const QString mail = links.mail_address.isEmpty()
-                             ? QStringLiteral("see the Glyphwick home page")
-                             : links.mail_address;
+    const QString mail =
+        links.mail_address.isEmpty()
+            ? QCoreApplication::translate("OutputCommands", "see the Glyphwick home page")
+            : links.mail_address;
     return QStringList{
-        QStringLiteral("For help and news, visit the Glyphwick home page: ") + links.home_page,
-        QStringLiteral("E-mail the maker: ") + mail,
-        QStringLiteral("Glyphwick G2 v4.26, copyright \u00A9 the Glyphwick authors. Free "
-                       "software under the GNU GPL, version 3 or later; no warranty."),
-        QStringLiteral("Thanks to our testers for their support, and to our web designer for "
-                       "the web pages."),
+        QCoreApplication::translate("OutputCommands",
+                                    "For help and news, visit the Glyphwick home page: ") +
+            links.home_page,
+        QCoreApplication::translate("OutputCommands", "E-mail the maker: ") + mail,
+        QCoreApplication::translate(
+            "OutputCommands",
+            "Glyphwick G2 v4.26, copyright \u00A9 the Glyphwick authors. Free "
+            "software under the GNU GPL, version 3 or later; no warranty."),
+        QCoreApplication::translate(
+            "OutputCommands",
+            "Thanks to our testers for their support, and to our web designer for "
+            "the web pages."),
     }
         .join(QLatin1Char('\r'));
 }
@@ -351,7 +391,9 @@ void OutputCommands::GameSpyHomepage() {
 
 void OutputCommands::OpenLink(const QString& address) {
     if (!services_.OpenUrl(address)) {
-        services_.ShowText(kErrorPrefix + QStringLiteral("Could not open \"%1\".").arg(address));
+        services_.ShowText(
+            ErrorPrefix() +
+            QCoreApplication::translate("OutputCommands", "Could not open \"%1\".").arg(address));
     }
 }
 

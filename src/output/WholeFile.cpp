@@ -1,5 +1,6 @@
 #include "output/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,12 +53,15 @@ Status StatusOf(const std::filesystem::file_status& status, const std::error_cod
         case std::filesystem::file_type::symlink:
             return {Kind::kLink, {}};
         case std::filesystem::file_type::directory:
-            return {Kind::kFolder, QStringLiteral("it is a folder, not a file")};
+            return {Kind::kFolder,
+                    QCoreApplication::translate("WholeFile", "it is a folder, not a file")};
         case std::filesystem::file_type::none:
             return {Kind::kError, QString::fromLocal8Bit(ec.message())};
         default:
-            return {Kind::kOther, QStringLiteral("it is not a regular file (a FIFO, device or "
-                                                 "socket)")};
+            return {Kind::kOther,
+                    QCoreApplication::translate("WholeFile",
+                                                "it is not a regular file (a FIFO, device or "
+                                                "socket)")};
     }
 }
 
@@ -214,10 +218,12 @@ QString WriteInPlace(int dir, const QByteArray& name, const QByteArray& bytes,
         return ErrnoText(errno);
     }
     if (!S_ISREG(now.st_mode) || now.st_dev != expected.st_dev || now.st_ino != expected.st_ino) {
-        return QStringLiteral("the file was replaced by another while it was being saved");
+        return QCoreApplication::translate(
+            "WholeFile", "the file was replaced by another while it was being saved");
     }
     if (now.st_size > kMaxWholeFileBytes) {
-        return QStringLiteral("the file grew beyond %1 MiB while it was being saved")
+        return QCoreApplication::translate("WholeFile",
+                                           "the file grew beyond %1 MiB while it was being saved")
             .arg(kMaxWholeFileBytes / (1024 * 1024));
     }
     const auto old_size = static_cast<std::size_t>(now.st_size);
@@ -239,7 +245,8 @@ QString WriteInPlace(int dir, const QByteArray& name, const QByteArray& bytes,
         if (restored) {
             return ErrnoText(error);
         }
-        return QStringLiteral("%1, and its old content could not be put back: %2")
+        return QCoreApplication::translate("WholeFile",
+                                           "%1, and its old content could not be put back: %2")
             .arg(ErrnoText(error), ErrnoText(restore != 0 ? restore : errno));
     };
 
@@ -428,7 +435,7 @@ QString Replace(const QString& path, const QByteArray& bytes, Keep keep) {
     const QFileInfo info(path);
     const QByteArray name = QFile::encodeName(info.fileName());
     if (name.isEmpty()) {
-        return QStringLiteral("the path names no file");
+        return QCoreApplication::translate("WholeFile", "the path names no file");
     }
     return Replace(QFile::encodeName(info.absolutePath()), name, bytes, keep);
 }

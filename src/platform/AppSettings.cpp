@@ -1,5 +1,6 @@
 #include "platform/AppSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 
@@ -48,11 +49,13 @@ bool AppSettings::Save(QString* error) {
         case QSettings::NoError:
             return true;
         case QSettings::AccessError:
-            *error = QStringLiteral("the settings file \"%1\" cannot be written")
+            *error = QCoreApplication::translate("AppSettings",
+                                                 "the settings file \"%1\" cannot be written")
                          .arg(QDir::toNativeSeparators(FileName()));
             return false;
         case QSettings::FormatError:
-            *error = QStringLiteral("the settings file \"%1\" is not a settings file")
+            *error = QCoreApplication::translate("AppSettings",
+                                                 "the settings file \"%1\" is not a settings file")
                          .arg(QDir::toNativeSeparators(FileName()));
             return false;
     }

@@ -1,5 +1,6 @@
 #include "platform/Environment.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 namespace glyphwick {
@@ -11,7 +12,7 @@ QString InitialDialogFolder() {
 FileDialogRequest OpenFileRequest(const QString& description, const QString& pattern) {
     FileDialogRequest request;
     request.kind = FileDialogKind::kOpen;
-    request.title = QStringLiteral("Open");
+    request.title = QCoreApplication::translate("Environment", "Open");
     request.filters = {{description, pattern}};
     request.filter_index = 1;
     request.initial_dir = InitialDialogFolder();

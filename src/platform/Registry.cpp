@@ -3,6 +3,8 @@
 #ifdef _WIN32
 #include <windows.h>
 
+#include <QCoreApplication>
+
 #include "platform/Windows1252.h"
 #else
 #include <QProcessEnvironment>
@@ -17,8 +19,10 @@ namespace glyphwick {
 RegistryResult CreateSystemRegistryKey(RegistryRoot root, const std::string& path,
                                        const std::atomic<bool>* /*cancel*/) {
     if (path.find('\0') != std::string::npos) {
-        return {false, QStringLiteral("the name holds a NUL byte, which no registry key name "
-                                      "can carry")};
+        return {false,
+                QCoreApplication::translate("Registry",
+                                            "the name holds a NUL byte, which no registry key name "
+                                            "can carry")};
     }
     // The wide API, so each byte becomes its Windows-1252 character whatever the system's
     // code page is.

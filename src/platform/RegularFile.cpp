@@ -1,5 +1,6 @@
 #include "platform/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <cerrno>
@@ -20,7 +21,8 @@ RegularFileOpen Failed(QString error) {
 }
 
 RegularFileOpen Missing() {
-    return {RegularFileOpen::Outcome::kMissing, nullptr, QStringLiteral("File not found.")};
+    return {RegularFileOpen::Outcome::kMissing, nullptr,
+            QCoreApplication::translate("RegularFile", "File not found.")};
 }
 
 // "64.0 MiB", "100 bytes".
@@ -31,14 +33,15 @@ QString DataSize(qint64 bytes) {
 #ifndef _WIN32
 QString KindError(mode_t mode) {
     if (S_ISDIR(mode)) {
-        return QStringLiteral("it is a folder, not a file");
+        return QCoreApplication::translate("RegularFile", "it is a folder, not a file");
     }
-    return QStringLiteral("it is not a regular file (a FIFO, device or socket)");
+    return QCoreApplication::translate("RegularFile",
+                                       "it is not a regular file (a FIFO, device or socket)");
 }
 
 QString ErrnoText(int error) {
     if (error == EACCES || error == EPERM) {
-        return QStringLiteral("permission denied");
+        return QCoreApplication::translate("RegularFile", "permission denied");
     }
     return QString::fromLocal8Bit(std::strerror(error));
 }
@@ -56,10 +59,10 @@ RegularFileOpen OpenRegularFile(const QString& path) {
         return Missing();
     }
     if (info.isDir()) {
-        return Failed(QStringLiteral("it is a folder, not a file"));
+        return Failed(QCoreApplication::translate("RegularFile", "it is a folder, not a file"));
     }
     if (!info.isFile()) {
-        return Failed(QStringLiteral("it is not a regular file"));
+        return Failed(QCoreApplication::translate("RegularFile", "it is not a regular file"));
     }
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly)) {
@@ -112,10 +115,11 @@ RegularFileRead ReadRegularFile(const QString& path, qint64 max_bytes) {
     QFile& file = *opened.file;
     const qint64 size = file.size();
     if (size > max_bytes) {
-        return {RegularFileRead::Outcome::kFailed,
-                {},
-                QStringLiteral("it is too large (%1; at most %2 are read)")
-                    .arg(DataSize(size), DataSize(max_bytes))};
+        return {
+            RegularFileRead::Outcome::kFailed,
+            {},
+            QCoreApplication::translate("RegularFile", "it is too large (%1; at most %2 are read)")
+                .arg(DataSize(size), DataSize(max_bytes))};
     }
     // Read to the end rather than trusting the size: the file may grow or shrink meanwhile,
     // and it must never grow past the limit.
@@ -133,7 +137,8 @@ RegularFileRead ReadRegularFile(const QString& path, qint64 max_bytes) {
         if (bytes.size() + got > max_bytes) {
             return {RegularFileRead::Outcome::kFailed,
                     {},
-                    QStringLiteral("it is too large (more than %1)").arg(DataSize(max_bytes))};
+                    QCoreApplication::translate("RegularFile", "it is too large (more than %1)")
+                        .arg(DataSize(max_bytes))};
         }
         bytes.append(buffer, static_cast<qsizetype>(got));
     }

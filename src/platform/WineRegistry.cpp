@@ -1,5 +1,6 @@
 #include "platform/WineRegistry.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -102,21 +103,27 @@ QString WineRegistry::Prefix() const {
 RegistryResult WineRegistry::CreateKey(RegistryRoot root, const std::string& path,
                                        const std::atomic<bool>* cancel) const {
     if (path.find('\0') != std::string::npos) {
-        return {false, QStringLiteral("the name holds a NUL byte, which no registry key name "
-                                      "can carry")};
+        return {false,
+                QCoreApplication::translate("WineRegistry",
+                                            "the name holds a NUL byte, which no registry key name "
+                                            "can carry")};
     }
     const QString wine = WineProgram();
     if (wine.isEmpty()) {
-        return {false, QStringLiteral("Wine was not found on the PATH. On this system GameSpy 3D "
-                                      "keeps its profiles in the registry of a Wine prefix, so "
-                                      "Wine is needed to save one.")};
+        return {false, QCoreApplication::translate(
+                           "WineRegistry",
+                           "Wine was not found on the PATH. On this system GameSpy 3D "
+                           "keeps its profiles in the registry of a Wine prefix, so "
+                           "Wine is needed to save one.")};
     }
     const QString prefix = Prefix();
     // A prefix holds the user's hive; without one wine would set up a new, empty prefix,
     // which cannot hold an installed GameSpy 3D.
     if (prefix.isEmpty() || !QFileInfo(prefix + QStringLiteral("/user.reg")).isFile()) {
-        return {false, QStringLiteral("no Wine prefix was found at \"%1\". Set WINEPREFIX to the "
-                                      "prefix where GameSpy 3D is installed.")
+        return {false, QCoreApplication::translate(
+                           "WineRegistry",
+                           "no Wine prefix was found at \"%1\". Set WINEPREFIX to the "
+                           "prefix where GameSpy 3D is installed.")
                            .arg(QDir::toNativeSeparators(prefix))};
     }
 
@@ -133,7 +140,8 @@ RegistryResult WineRegistry::CreateKey(RegistryRoot root, const std::string& pat
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(wine, {QStringLiteral("reg"), QStringLiteral("add"), key, QStringLiteral("/f")});
     if (!process.waitForStarted(timeout_ms_)) {
-        return {false, QStringLiteral("Wine (\"%1\") could not be started: %2")
+        return {false, QCoreApplication::translate("WineRegistry",
+                                                   "Wine (\"%1\") could not be started: %2")
                            .arg(QDir::toNativeSeparators(wine), process.errorString())};
     }
     // Read while it runs, in short waits, so that its output never piles up and a cancel is
@@ -145,8 +153,10 @@ RegistryResult WineRegistry::CreateKey(RegistryRoot root, const std::string& pat
         if (cancelled || deadline.hasExpired()) {
             process.kill();
             process.waitForFinished(5000);
-            return {false, cancelled ? QStringLiteral("Saving was cancelled.")
-                                     : QStringLiteral("Wine's reg tool did not finish.")};
+            return {false,
+                    cancelled ? QCoreApplication::translate("WineRegistry", "Saving was cancelled.")
+                              : QCoreApplication::translate("WineRegistry",
+                                                            "Wine's reg tool did not finish.")};
         }
         process.waitForReadyRead(100);
         KeepTail(tail, process.readAll());
@@ -154,11 +164,12 @@ RegistryResult WineRegistry::CreateKey(RegistryRoot root, const std::string& pat
     KeepTail(tail, process.readAll());
     const QString output = LastLine(tail);
     if (process.exitStatus() != QProcess::NormalExit) {
-        return {false, QStringLiteral("Wine's reg tool crashed.")};
+        return {false, QCoreApplication::translate("WineRegistry", "Wine's reg tool crashed.")};
     }
     if (process.exitCode() != 0) {
         QString reason =
-            QStringLiteral("Wine's reg tool failed (exit status %1)").arg(process.exitCode());
+            QCoreApplication::translate("WineRegistry", "Wine's reg tool failed (exit status %1)")
+                .arg(process.exitCode());
         if (!output.isEmpty()) {
             reason += QStringLiteral(": ") + output;
         }

@@ -1,5 +1,6 @@
 #include "window/CharacterMap.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -75,9 +76,11 @@ QString CharacterMap::PartName(int index) const {
     if (!text.empty() && text.find_first_not_of(' ') == std::string::npos) {
         shown = QStringLiteral("space");
     } else if (text.empty()) {
-        shown = QStringLiteral("no text");
+        shown = QCoreApplication::translate("CharacterMap", "no text");
     }
-    return QStringLiteral("%1, char number %2").arg(shown).arg(index + 1);
+    return QCoreApplication::translate("CharacterMap", "%1, char number %2")
+        .arg(shown)
+        .arg(index + 1);
 }
 
 void CharacterMap::PressPart(int index) {

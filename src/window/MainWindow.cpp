@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -111,10 +112,6 @@ OutputBox* MakeOutputBox(QWidget* parent, const QString& name, const QRect& geom
     return box;
 }
 
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 MainWindow::MainWindow(NameEditor& editor, GameModes& modes, OutputCommands& output,
@@ -164,7 +161,8 @@ MainWindow::~MainWindow() = default;
 // Siblings are created bottom of the stack first: a later sibling lies above an earlier one.
 void MainWindow::BuildControls() {
     character_frame_ =
-        Place(new CaptionFrame(QStringLiteral("Character Map"), kLightGrey, kBlack, this),
+        Place(new CaptionFrame(QCoreApplication::translate("MainWindow", "Character Map"),
+                               kLightGrey, kBlack, this),
               QStringLiteral("Frame2"), TwipRect(120, 360, 4092, 4212));
     map_source_ = Place(new PixelView(1, character_frame_), QStringLiteral("CharMapSRC"),
                         TwipRect(120, 240, 3900, 3900));
@@ -175,7 +173,8 @@ void MainWindow::BuildControls() {
     BuildToolBar();
 
     preview_frame_ =
-        Place(new CaptionFrame(QStringLiteral("WYSIWYG Name Preview"), kLightGrey, kBlack, this),
+        Place(new CaptionFrame(QCoreApplication::translate("MainWindow", "WYSIWYG Name Preview"),
+                               kLightGrey, kBlack, this),
               QStringLiteral("Frame1"), TwipRect(120, 4680, 6372, 732));
     preview_ = Place(new NamePreview(editor_, preview_frame_), QStringLiteral("Picture3"),
                      TwipRect(120, 240, 6132, 396));
@@ -190,17 +189,21 @@ void MainWindow::BuildControls() {
                         TwipRect(120, kNameCheckTopTwips, 6372, kNameCheckHeightTwips));
 
     // Names for screen readers; the painted controls have no text of their own.
-    strip_->setAccessibleName(QStringLiteral("Menu strip"));
-    map_->setAccessibleName(QStringLiteral("Character map"));
-    preview_->setAccessibleName(QStringLiteral("Name preview"));
-    raw_source_box_->setAccessibleName(QStringLiteral("Raw source code"));
-    command_line_box_->setAccessibleName(QStringLiteral("Command line"));
-    copy_raw_button_->setAccessibleName(QStringLiteral("Copy raw source code"));
-    copy_command_button_->setAccessibleName(QStringLiteral("Copy command line"));
-    mode_line_box_->setAccessibleName(QStringLiteral("Mode"));
-    colour_list_->setAccessibleName(QStringLiteral("Quake III Arena colours"));
-    regular_view_->setAccessibleName(QStringLiteral("Regular view"));
-    enlarged_view_->setAccessibleName(QStringLiteral("Enlarged view"));
+    strip_->setAccessibleName(QCoreApplication::translate("MainWindow", "Menu strip"));
+    map_->setAccessibleName(QCoreApplication::translate("MainWindow", "Character map"));
+    preview_->setAccessibleName(QCoreApplication::translate("MainWindow", "Name preview"));
+    raw_source_box_->setAccessibleName(
+        QCoreApplication::translate("MainWindow", "Raw source code"));
+    command_line_box_->setAccessibleName(QCoreApplication::translate("MainWindow", "Command line"));
+    copy_raw_button_->setAccessibleName(
+        QCoreApplication::translate("MainWindow", "Copy raw source code"));
+    copy_command_button_->setAccessibleName(
+        QCoreApplication::translate("MainWindow", "Copy command line"));
+    mode_line_box_->setAccessibleName(QCoreApplication::translate("MainWindow", "Mode"));
+    colour_list_->setAccessibleName(
+        QCoreApplication::translate("MainWindow", "Quake III Arena colours"));
+    regular_view_->setAccessibleName(QCoreApplication::translate("MainWindow", "Regular view"));
+    enlarged_view_->setAccessibleName(QCoreApplication::translate("MainWindow", "Enlarged view"));
 
     setTabOrder(map_, preview_);
     setTabOrder(preview_, delete_button_);
@@ -214,7 +217,8 @@ void MainWindow::BuildControls() {
 }
 
 void MainWindow::BuildToolBar() {
-    tool_frame_ = Place(new CaptionFrame(QStringLiteral("Tool bar"), kLightGrey, kBlack, this),
+    tool_frame_ = Place(new CaptionFrame(QCoreApplication::translate("MainWindow", "Tool bar"),
+                                         kLightGrey, kBlack, this),
                         QStringLiteral("Frame3"), TwipRect(4320, 360, 2172, 4212));
     tool_panel_ =
         Place(new QWidget(tool_frame_), QStringLiteral("Picture1"), TwipRect(120, 240, 1932, 3852));
@@ -227,55 +231,65 @@ void MainWindow::BuildToolBar() {
     logo->setScaledContents(true);
     logo->setAccessibleName(QStringLiteral("Glyphwick G2"));
 
-    auto* view_frame =
-        Place(new CaptionFrame(QStringLiteral("CharView"), kBlack, kYellow, tool_panel_),
-              QStringLiteral("Frame4"), TwipRect(20, 600, 1812, 1332));
-    MakeLabel(view_frame, QStringLiteral("Label1"), QStringLiteral("Regular View:"),
+    auto* view_frame = Place(new CaptionFrame(QCoreApplication::translate("MainWindow", "CharView"),
+                                              kBlack, kYellow, tool_panel_),
+                             QStringLiteral("Frame4"), TwipRect(20, 600, 1812, 1332));
+    MakeLabel(view_frame, QStringLiteral("Label1"),
+              QCoreApplication::translate("MainWindow", "Regular View:"),
               TwipRect(120, 240, 1332, 252), kYellow);
-    MakeLabel(view_frame, QStringLiteral("Label2"), QStringLiteral("Enlarged View:"),
+    MakeLabel(view_frame, QStringLiteral("Label2"),
+              QCoreApplication::translate("MainWindow", "Enlarged View:"),
               TwipRect(120, 600, 1092, 252), kYellow);
-    char_number_ = MakeLabel(view_frame, QStringLiteral("Label3"), QStringLiteral("Char Number:"),
+    char_number_ = MakeLabel(view_frame, QStringLiteral("Label3"),
+                             QCoreApplication::translate("MainWindow", "Char Number:"),
                              TwipRect(120, 1080, 1692, 252), kYellow);
     regular_view_ = Place(new PixelView(1, view_frame), QStringLiteral("RegViewChar"),
                           TwipRect(1440, 240, 252, 252));
     enlarged_view_ = Place(new PixelView(2, view_frame), QStringLiteral("Picture2"),
                            TwipRect(1200, 600, 492, 492));
 
-    auto* colour_frame = Place(
-        new CaptionFrame(QStringLiteral("Quake3: Arena Colors"), kBlack, kYellow, tool_panel_),
-        QStringLiteral("Frame5"), TwipRect(0, 2640, 1812, 1100));
+    auto* colour_frame =
+        Place(new CaptionFrame(QCoreApplication::translate("MainWindow", "Quake3: Arena Colors"),
+                               kBlack, kYellow, tool_panel_),
+              QStringLiteral("Frame5"), TwipRect(0, 2640, 1812, 1100));
     colour_list_ =
         Place(new ColorList(colour_frame), QStringLiteral("List1"), TwipRect(60, 240, 1700, 816));
     SetColours(colour_list_, QPalette::Base, kBlack, QPalette::Text, kYellow);
     for (const ColorEntry& entry : kColorList) {
-        colour_list_->addItem(FromView(entry.name));
+        colour_list_->addItem(
+            QCoreApplication::translate("ColorList", std::string(entry.name).c_str()));
     }
 
     auto* controls_frame =
-        Place(new CaptionFrame(QStringLiteral("Controls"), kBlack, kYellow, tool_panel_),
+        Place(new CaptionFrame(QCoreApplication::translate("MainWindow", "Controls"), kBlack,
+                               kYellow, tool_panel_),
               QStringLiteral("Frame6"), TwipRect(24, 2040, 1812, 600));
-    delete_button_ =
-        MakeButton(controls_frame, QStringLiteral("Command1"), QStringLiteral("Delete Character"),
-                   TwipRect(120, 240, 1572, 252), kLightGrey);
+    delete_button_ = MakeButton(controls_frame, QStringLiteral("Command1"),
+                                QCoreApplication::translate("MainWindow", "Delete Character"),
+                                TwipRect(120, 240, 1572, 252), kLightGrey);
 }
 
 void MainWindow::BuildSourceFrame() {
-    source_frame_ = Place(new CaptionFrame(QStringLiteral("Source"), kLightGrey, kBlack, this),
+    source_frame_ = Place(new CaptionFrame(QCoreApplication::translate("MainWindow", "Source"),
+                                           kLightGrey, kBlack, this),
                           QStringLiteral("Frame7"), TwipRect(120, 5424, 6372, 828));
-    MakeLabel(source_frame_, QStringLiteral("Label5"), QStringLiteral("Raw Source Code--->"),
+    MakeLabel(source_frame_, QStringLiteral("Label5"),
+              QCoreApplication::translate("MainWindow", "Raw Source Code--->"),
               TwipRect(120, 240, 1572, 252), kBlack);
-    MakeLabel(source_frame_, QStringLiteral("Label6"), QStringLiteral("Command Line------->"),
+    MakeLabel(source_frame_, QStringLiteral("Label6"),
+              QCoreApplication::translate("MainWindow", "Command Line------->"),
               TwipRect(120, 480, 1572, 252), kBlack);
     raw_source_box_ =
         MakeOutputBox(source_frame_, QStringLiteral("Text2"), TwipRect(1680, 180, 4092, 288));
     command_line_box_ =
         MakeOutputBox(source_frame_, QStringLiteral("Text3"), TwipRect(1680, 480, 4092, 288));
     const QColor window_colour = palette().color(QPalette::Base);
-    copy_raw_button_ = MakeButton(source_frame_, QStringLiteral("Command2"), QStringLiteral("Copy"),
+    copy_raw_button_ = MakeButton(source_frame_, QStringLiteral("Command2"),
+                                  QCoreApplication::translate("MainWindow", "Copy"),
                                   TwipRect(5820, 180, 475, 252), window_colour);
-    copy_command_button_ =
-        MakeButton(source_frame_, QStringLiteral("Command3"), QStringLiteral("Copy"),
-                   TwipRect(5820, 480, 475, 252), window_colour);
+    copy_command_button_ = MakeButton(source_frame_, QStringLiteral("Command3"),
+                                      QCoreApplication::translate("MainWindow", "Copy"),
+                                      TwipRect(5820, 480, 475, 252), window_colour);
 }
 
 template <typename Operation>
@@ -373,11 +387,17 @@ void MainWindow::ConnectOutput() {
 void MainWindow::ConnectKeys() {
     // Beyond the original: the access letters of the strip open their menus, and the usual
     // shortcuts run the commands they name everywhere.
-    const std::pair<Qt::Key, int> access_keys[] = {
-        {Qt::Key_F, 0}, {Qt::Key_G, 1}, {Qt::Key_H, 2}, {Qt::Key_N, 3}};
-    for (const auto& [key, item] : access_keys) {
-        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | key), this);
-        connect(shortcut, &QShortcut::activated, this, [this, item = item] {
+    // The letters follow the captions, so a translation brings its own.
+    // (QKeySequence::mnemonic would give none on macOS, where the original keys worked.)
+    for (int item = 0; item < MenuStrip::kItemCount; ++item) {
+        const QString caption = MenuStrip::Captions()[static_cast<std::size_t>(item)];
+        const qsizetype mark = caption.indexOf(QLatin1Char('&'));
+        if (mark < 0 || mark + 1 >= caption.size()) {
+            continue;
+        }
+        auto* shortcut = new QShortcut(
+            QKeySequence(QStringLiteral("Alt+") + caption.at(mark + 1).toUpper()), this);
+        connect(shortcut, &QShortcut::activated, this, [this, item] {
             strip_->ShowHoverFrame(item);
             PopUpMenu(item, strip_->mapToGlobal(MenuStrip::HotspotRect(item).bottomLeft()));
         });
@@ -410,7 +430,8 @@ bool MainWindow::CaptionsFit(const QFont& font) const {
             return false;
         }
     }
-    if (!fits(QStringLiteral("Char Number: 256"), char_number_->size())) {
+    if (!fits(QCoreApplication::translate("MainWindow", "Char Number: %1").arg(256),
+              char_number_->size())) {
         return false;
     }
     for (const QPushButton* button : findChildren<QPushButton*>()) {
@@ -426,7 +447,7 @@ bool MainWindow::CaptionsFit(const QFont& font) const {
     }
     for (int item = 0; item < MenuStrip::kItemCount; ++item) {
         QString caption = MenuStrip::Captions()[static_cast<std::size_t>(item)];
-        if (!fits(caption.remove(QLatin1Char('&')), MenuStrip::CaptionRect(item).size())) {
+        if (!fits(caption.remove(QLatin1Char('&')), MenuStrip::CaptionRoom(item).size())) {
             return false;
         }
     }
@@ -512,7 +533,7 @@ void MainWindow::ShowNameCheck() {
         return;
     }
     MessageRequest request;
-    request.title = QStringLiteral("Name check");
+    request.title = QCoreApplication::translate("MainWindow", "Name check");
     request.text = name_check_->Details();
     request.text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
     request.icon = name_check_->HasErrors() ? MessageIcon::kWarning : MessageIcon::kInformation;
@@ -520,7 +541,7 @@ void MainWindow::ShowNameCheck() {
 }
 
 void MainWindow::HoverCell(int n) {
-    char_number_->setText(QStringLiteral("Char Number: %1").arg(n + 1));
+    char_number_->setText(QCoreApplication::translate("MainWindow", "Char Number: %1").arg(n + 1));
     map_->ShowHoverFrame(n);
     const QImage glyph = editor_.Mode().charset.Glyph(CharsetBitmap::CellOrigin(n));
     regular_view_->SetImage(glyph);
@@ -532,13 +553,13 @@ void MainWindow::ClearHover() {
     strip_->HideHoverFrame();
     regular_view_->SetImage(QImage());
     enlarged_view_->SetImage(QImage());
-    char_number_->setText(QStringLiteral("Char Number:"));
+    char_number_->setText(QCoreApplication::translate("MainWindow", "Char Number:"));
 }
 
 void MainWindow::PopUpMenu(int item, QPoint global_position) {
     QMenu* menu = menus_->MenuOfItem(item);
     if (menu == nullptr) {
-        services_.ShowText(QStringLiteral("Unknown Menu."));
+        services_.ShowText(QCoreApplication::translate("MainWindow", "Unknown Menu."));
         return;
     }
     menu->popup(global_position);
@@ -546,8 +567,8 @@ void MainWindow::PopUpMenu(int item, QPoint global_position) {
 
 void MainWindow::AskExit() {
     MessageRequest request;
-    request.text = QStringLiteral("Are you sure you want to exit?");
-    request.title = QStringLiteral("Exit?");
+    request.text = QCoreApplication::translate("MainWindow", "Are you sure you want to exit?");
+    request.title = QCoreApplication::translate("MainWindow", "Exit?");
     request.buttons = MessageButtons::kYesNo;
     request.icon = MessageIcon::kQuestion;
     request.default_button = 1;
@@ -584,10 +605,11 @@ void MainWindow::BuildTypingControls() {
     // of it, a short hint after a key that did nothing.
     const int band = TwipsToPixels(240);
     const int right = preview_frame_->width() - CaptionFrame::kCaptionLeft;
-    alternate_box_ = new QCheckBox(QStringLiteral("Coloured half (Ins)"), preview_frame_);
+    alternate_box_ = new QCheckBox(QCoreApplication::translate("MainWindow", "Coloured half (Ins)"),
+                                   preview_frame_);
     alternate_box_->setObjectName(QStringLiteral("AlternateHalf"));
-    alternate_box_->setToolTip(
-        QStringLiteral("Typed letters place the coloured copies of the glyphs (cell + 128)"));
+    alternate_box_->setToolTip(QCoreApplication::translate(
+        "MainWindow", "Typed letters place the coloured copies of the glyphs (cell + 128)"));
     // Insert toggles it from anywhere; the tab order stays the window's.
     alternate_box_->setFocusPolicy(Qt::NoFocus);
     SetColours(alternate_box_, QPalette::Window, kLightGrey, QPalette::WindowText, kBlack);
@@ -607,8 +629,9 @@ void MainWindow::BuildTypingControls() {
     for (OutputBox* box : findChildren<OutputBox*>()) {
         box->setAcceptDrops(false);
     }
-    alternate_box_->setAccessibleName(QStringLiteral("Type the coloured half"));
-    typing_hint_->setAccessibleName(QStringLiteral("Typing hint"));
+    alternate_box_->setAccessibleName(
+        QCoreApplication::translate("MainWindow", "Type the coloured half"));
+    typing_hint_->setAccessibleName(QCoreApplication::translate("MainWindow", "Typing hint"));
 }
 
 void MainWindow::ConnectEditing() {
@@ -620,16 +643,18 @@ void MainWindow::ConnectEditing() {
         addAction(action);
         return action;
     };
-    undo_action_ = make_action(QStringLiteral("Undo"), QStringLiteral("&Undo"),
-                               {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    undo_action_ =
+        make_action(QStringLiteral("Undo"), QCoreApplication::translate("MainWindow", "&Undo"),
+                    {QKeySequence(Qt::CTRL | Qt::Key_Z)});
     redo_action_ = make_action(
-        QStringLiteral("Redo"), QStringLiteral("&Redo"),
+        QStringLiteral("Redo"), QCoreApplication::translate("MainWindow", "&Redo"),
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     QList<QKeySequence> paste_keys = QKeySequence::keyBindings(QKeySequence::Paste);
     if (!paste_keys.contains(QKeySequence(Qt::CTRL | Qt::Key_V))) {
         paste_keys.prepend(QKeySequence(Qt::CTRL | Qt::Key_V));
     }
-    paste_action_ = make_action(QStringLiteral("Paste"), QStringLiteral("&Paste"), paste_keys);
+    paste_action_ = make_action(QStringLiteral("Paste"),
+                                QCoreApplication::translate("MainWindow", "&Paste"), paste_keys);
     undo_action_->setEnabled(false);
     redo_action_->setEnabled(false);
     connect(undo_action_, &QAction::triggered, this, &MainWindow::Undo);
@@ -723,7 +748,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         });
         if (!done) {
             QApplication::beep();
-            ShowTypingHint(QStringLiteral("No glyph before the cursor"));
+            ShowTypingHint(QCoreApplication::translate("MainWindow", "No glyph before the cursor"));
         }
         event->accept();
         return;
@@ -733,7 +758,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
             alternate_box_->toggle();
         } else {
             QApplication::beep();
-            ShowTypingHint(QStringLiteral("This mode has no coloured half"));
+            ShowTypingHint(
+                QCoreApplication::translate("MainWindow", "This mode has no coloured half"));
         }
         event->accept();
         return;
@@ -754,9 +780,12 @@ void MainWindow::TypeText(const QString& text) {
     SelectColourRow(outcome.colour_row);
     if (outcome.refused > 0) {
         QApplication::beep();
-        ShowTypingHint(QStringLiteral("No glyph for \u201C%1\u201D in this mode").arg(text));
+        ShowTypingHint(
+            QCoreApplication::translate("MainWindow", "No glyph for \u201C%1\u201D in this mode")
+                .arg(text));
     } else if (typing_->CaretPending()) {
-        ShowTypingHint(QStringLiteral("^ and a digit 0\u20137 choose the colour"));
+        ShowTypingHint(
+            QCoreApplication::translate("MainWindow", "^ and a digit 0–7 choose the colour"));
     }
 }
 
@@ -764,7 +793,7 @@ void MainWindow::Paste() {
     const QString text = services_.ClipboardText();
     if (text.isEmpty()) {
         QApplication::beep();
-        ShowTypingHint(QStringLiteral("The clipboard holds no text"));
+        ShowTypingHint(QCoreApplication::translate("MainWindow", "The clipboard holds no text"));
         return;
     }
     NameTyping::Outcome outcome;
@@ -772,13 +801,15 @@ void MainWindow::Paste() {
     SelectColourRow(outcome.colour_row);
     QStringList told;
     if (outcome.dropped > 0) {
-        told << QStringLiteral(
+        told << QCoreApplication::translate(
+                    "MainWindow",
                     "The name had no room for the last %1 glyph(s) of the pasted "
                     "text; they were left out.")
                     .arg(outcome.dropped);
     }
     if (outcome.refused > 0) {
-        told << QStringLiteral(
+        told << QCoreApplication::translate(
+                    "MainWindow",
                     "%1 character(s) of the pasted text have no glyph in this mode "
                     "and were left out.")
                     .arg(outcome.refused);

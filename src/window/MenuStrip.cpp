@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "editor/Twips.h"
 #include "window/PaintHelpers.h"
@@ -31,11 +32,8 @@ constexpr std::array<int, MenuStrip::kItemCount> kItemsInPlace = {0, 1, 3, 2};
 
 }  // namespace
 
-const std::array<QString, MenuStrip::kItemCount>& MenuStrip::Captions() {
-    static const std::array<QString, kItemCount> captions = {
-        QStringLiteral("&File"), QStringLiteral("&Game"), QStringLiteral("&Help"),
-        QStringLiteral("&Notepad")};
-    return captions;
+std::array<QString, MenuStrip::kItemCount> MenuStrip::Captions() {
+    return {tr("&File"), tr("&Game"), tr("&Help"), tr("&Notepad")};
 }
 
 MenuStrip::MenuStrip(QWidget* parent) : QWidget(parent) {
@@ -49,6 +47,12 @@ QRect MenuStrip::HotspotRect(int item) {
 
 QRect MenuStrip::CaptionRect(int item) {
     return kItems.at(static_cast<std::size_t>(item)).caption;
+}
+
+QRect MenuStrip::CaptionRoom(int item) {
+    QRect room = CaptionRect(item);
+    room.setRight(std::max(room.right(), HotspotRect(item).right()));
+    return room;
 }
 
 int MenuStrip::ItemAt(QPoint point) {
@@ -131,7 +135,7 @@ void MenuStrip::paintEvent(QPaintEvent*) {
     }
     painter.setPen(yellow);
     for (int item = 0; item < kItemCount; ++item) {
-        painter.drawText(CaptionRect(item),
+        painter.drawText(CaptionRoom(item),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine,
                          Captions()[static_cast<std::size_t>(item)]);
     }

@@ -20,12 +20,16 @@ class MenuStrip : public QWidget, public PaintedParts {
   public:
     static constexpr int kItemCount = 4;
     // Items in index order; on screen they read File, Game, Notepad, Help (0, 1, 3, 2).
-    static const std::array<QString, kItemCount>& Captions();
+    // Translated at each call, so that they follow the installed translation.
+    static std::array<QString, kItemCount> Captions();
 
     explicit MenuStrip(QWidget* parent = nullptr);
 
     static QRect HotspotRect(int item);
     static QRect CaptionRect(int item);
+    // Where a caption may be drawn: its box, widened up to the right edge of its hotspot for a
+    // caption longer than the one the box was made for (a translation).
+    static QRect CaptionRoom(int item);
     // The item whose hotspot or caption holds point, or -1.
     static int ItemAt(QPoint point);
 

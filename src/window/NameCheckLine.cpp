@@ -1,5 +1,6 @@
 #include "window/NameCheckLine.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,14 +17,15 @@ const QColor kErrorColour(200, 0, 0);
 const QColor kWarningColour(230, 130, 0);
 
 QString Counted(int count, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(count).arg(QString::fromLatin1(count == 1 ? one : many));
+    return QStringLiteral("%1 %2").arg(count).arg(
+        QCoreApplication::translate("NameCheckLine", count == 1 ? one : many));
 }
 
 }  // namespace
 
 NameCheckLine::NameCheckLine(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QStringLiteral("Name check"));
+    setAccessibleName(QCoreApplication::translate("NameCheckLine", "Name check"));
 }
 
 void NameCheckLine::Show(const NameCheck& check) {
@@ -34,10 +36,12 @@ void NameCheckLine::Show(const NameCheck& check) {
     if (!check.Clean()) {
         QStringList counts;
         if (errors > 0) {
-            counts << Counted(errors, "error", "errors");
+            counts << Counted(errors, QT_TRANSLATE_NOOP("NameCheckLine", "error"),
+                              QT_TRANSLATE_NOOP("NameCheckLine", "errors"));
         }
         if (warnings > 0) {
-            counts << Counted(warnings, "warning", "warnings");
+            counts << Counted(warnings, QT_TRANSLATE_NOOP("NameCheckLine", "warning"),
+                              QT_TRANSLATE_NOOP("NameCheckLine", "warnings"));
         }
         // Errors first, in both the line and the list.
         QStringList lines;

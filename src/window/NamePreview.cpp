@@ -1,5 +1,6 @@
 #include "window/NamePreview.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -91,7 +92,7 @@ QString NamePreview::PartName(int index) const {
     } else {
         text = VisibleText(slot.text);
     }
-    return QStringLiteral("Slot %1: %2").arg(index + 1).arg(text);
+    return QCoreApplication::translate("NamePreview", "Slot %1: %2").arg(index + 1).arg(text);
 }
 
 QString NamePreview::PartDescription(int index) const {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QWidget>
 #include <utility>
@@ -34,17 +35,24 @@ void AddSeparator(QMenu* menu, const QString& name) {
 }  // namespace
 
 PopupMenus::PopupMenus(QWidget* owner) : QObject(owner) {
-    file_ = MakeMenu(owner, QStringLiteral("File"), QStringLiteral("&File"));
-    AddItem(file_, QStringLiteral("NewName"), QStringLiteral("&New Name"));
-    AddItem(file_, QStringLiteral("OpenName"), QStringLiteral("&Open Name\u2026"));
-    AddItem(file_, QStringLiteral("SaveName"), QStringLiteral("&Save Name"));
-    AddItem(file_, QStringLiteral("exportasbitmap"), QStringLiteral("&Export name as Bitmap"));
-    AddItem(file_, QStringLiteral("saveingamespy"), QStringLiteral("Save Name in &GameSpy\u00AE"));
+    file_ =
+        MakeMenu(owner, QStringLiteral("File"), QCoreApplication::translate("PopupMenus", "&File"));
+    AddItem(file_, QStringLiteral("NewName"),
+            QCoreApplication::translate("PopupMenus", "&New Name"));
+    AddItem(file_, QStringLiteral("OpenName"),
+            QCoreApplication::translate("PopupMenus", "&Open Name\u2026"));
+    AddItem(file_, QStringLiteral("SaveName"),
+            QCoreApplication::translate("PopupMenus", "&Save Name"));
+    AddItem(file_, QStringLiteral("exportasbitmap"),
+            QCoreApplication::translate("PopupMenus", "&Export name as Bitmap"));
+    AddItem(file_, QStringLiteral("saveingamespy"),
+            QCoreApplication::translate("PopupMenus", "Save Name in &GameSpy\u00AE"));
     AddSeparator(file_, QStringLiteral("blankbar1"));
-    AddItem(file_, QStringLiteral("Exit"), QStringLiteral("&Exit"));
+    AddItem(file_, QStringLiteral("Exit"), QCoreApplication::translate("PopupMenus", "&Exit"));
 
     // The Game menu: the three sub-menus in catalogue order, a separator, the plain items.
-    select_game_ = MakeMenu(owner, QStringLiteral("SelectGame"), QStringLiteral("&Game"));
+    select_game_ = MakeMenu(owner, QStringLiteral("SelectGame"),
+                            QCoreApplication::translate("PopupMenus", "&Game"));
     QMenu* submenu = nullptr;
     bool separated = false;
     for (std::size_t i = 0; i < kModeItems.size(); ++i) {
@@ -65,28 +73,36 @@ PopupMenus::PopupMenus(QWidget* owner) : QObject(owner) {
     }
     // Where the glyphs of the map come from: the game's own font or the built-in art.
     AddSeparator(select_game_, QStringLiteral("blankbar3"));
-    AddItem(select_game_, QStringLiteral("GameFolder"), QStringLiteral("Game folder\u2026"));
+    AddItem(select_game_, QStringLiteral("GameFolder"),
+            QCoreApplication::translate("PopupMenus", "Game folder\u2026"));
     auto* glyph_source = new QActionGroup(select_game_);
     for (const auto& [name, caption] :
-         {std::pair{QStringLiteral("GameFont"), QStringLiteral("The game's font")},
-          std::pair{QStringLiteral("BuiltInArt"), QStringLiteral("Built-in art")}}) {
+         {std::pair{QStringLiteral("GameFont"),
+                    QCoreApplication::translate("PopupMenus", "The game's font")},
+          std::pair{QStringLiteral("BuiltInArt"),
+                    QCoreApplication::translate("PopupMenus", "Built-in art")}}) {
         QAction* action = AddItem(select_game_, name, caption);
         action->setCheckable(true);
         glyph_source->addAction(action);
     }
 
-    about_ = MakeMenu(owner, QStringLiteral("About"), QStringLiteral("&About/Help"));
-    AddItem(about_, QStringLiteral("AboutHelp"), QStringLiteral("&About"));
-    AddItem(about_, QStringLiteral("EmailMe"), QStringLiteral("&Email me"));
-    AddItem(about_, QStringLiteral("HelpMe"), QStringLiteral("&Help"));
-    AddItem(about_, QStringLiteral("GotoHomepage"), QStringLiteral("&Glyphwick Homepage"));
-    AddItem(about_, QStringLiteral("gshomepage"), QStringLiteral("&GameSpy\u00AE Homepage"));
+    about_ = MakeMenu(owner, QStringLiteral("About"),
+                      QCoreApplication::translate("PopupMenus", "&About/Help"));
+    AddItem(about_, QStringLiteral("AboutHelp"),
+            QCoreApplication::translate("PopupMenus", "&About"));
+    AddItem(about_, QStringLiteral("EmailMe"),
+            QCoreApplication::translate("PopupMenus", "&Email me"));
+    AddItem(about_, QStringLiteral("HelpMe"), QCoreApplication::translate("PopupMenus", "&Help"));
+    AddItem(about_, QStringLiteral("GotoHomepage"),
+            QCoreApplication::translate("PopupMenus", "&Glyphwick Homepage"));
+    AddItem(about_, QStringLiteral("gshomepage"),
+            QCoreApplication::translate("PopupMenus", "&GameSpy\u00AE Homepage"));
 
     notepad_ = MakeMenu(owner, QStringLiteral("Notepad"), QStringLiteral("Notepad"));
     AddItem(notepad_, QStringLiteral("OpenConfigInNotepad"),
-            QStringLiteral("&Open Generated Config in Notepad"));
+            QCoreApplication::translate("PopupMenus", "&Open Generated Config in Notepad"));
     AddItem(notepad_, QStringLiteral("OpenGWKINNotepad"),
-            QStringLiteral("O&pen GWK Source in Notepad"));
+            QCoreApplication::translate("PopupMenus", "O&pen GWK Source in Notepad"));
 }
 
 QMenu* PopupMenus::MenuOfItem(int item) const {

@@ -1,6 +1,7 @@
 #include "platform/qt/QtServices.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -202,10 +203,10 @@ std::optional<FileChoice> QtServices::ChooseFile(const FileDialogRequest& reques
         const QFileInfo info(path);
         QString refusal;
         if (request.path_must_exist && !info.absoluteDir().exists()) {
-            refusal = QStringLiteral("The folder \"%1\" does not exist.")
+            refusal = QCoreApplication::translate("QtServices", "The folder \"%1\" does not exist.")
                           .arg(QDir::toNativeSeparators(info.absolutePath()));
         } else if (request.file_must_exist && !info.exists()) {
-            refusal = QStringLiteral("The file \"%1\" does not exist.")
+            refusal = QCoreApplication::translate("QtServices", "The file \"%1\" does not exist.")
                           .arg(QDir::toNativeSeparators(path));
         }
         if (refusal.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "platform/qt/RegistryWorker.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <utility>
@@ -18,7 +19,8 @@ RegistryWorker::~RegistryWorker() {
 
 void RegistryWorker::Start(Job job, std::function<void(RegistryResult)> done) {
     if (busy_) {
-        done({false, QStringLiteral("an earlier change to the registry is still running")});
+        done({false, QCoreApplication::translate(
+                         "RegistryWorker", "an earlier change to the registry is still running")});
         return;
     }
     busy_ = true;

@@ -1,0 +1,161 @@
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QListWidget>
+#include <QPushButton>
+#include <memory>
+
+#include "WindowFixture.h"
+#include "modes/NameCheck.h"
+#include "window/CaptionFrame.h"
+#include "window/MenuStrip.h"
+#include "window/Translations.h"
+
+namespace glyphwick::testing {
+namespace {
+
+const QLocale kGerman(QLocale::German, QLocale::Germany);
+
+TEST(TranslationsTest, LoadsGermanForGermanLocalesOnly) {
+    const struct {
+        QLocale locale;
+        bool german;
+    } cases[] = {
+        {kGerman, true},
+        {QLocale(QLocale::German, QLocale::Austria), true},
+        {QLocale(QLocale::German, QLocale::Switzerland), true},
+        {QLocale(QLocale::English, QLocale::UnitedStates), false},
+        {QLocale(QLocale::English, QLocale::Germany), false},
+        {QLocale::c(), false},
+        {QLocale(QLocale::French, QLocale::France), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        {
+            const Translations translations(c.locale);
+            EXPECT_EQ(translations.Loaded(), c.german);
+            EXPECT_EQ(
+                QCoreApplication::translate("MainWindow", "Delete Character"),
+                c.german ? QStringLiteral("Zeichen löschen") : QStringLiteral("Delete Character"));
+        }
+        // Gone with the object: the next window is English again.
+        EXPECT_EQ(QCoreApplication::translate("MainWindow", "Delete Character"),
+                  QStringLiteral("Delete Character"));
+    }
+}
+
+TEST(TranslationsTest, GermanAlsoTranslatesQtsOwnButtons) {
+    const QString qt_file =
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
+    if (!QFile::exists(qt_file)) {
+        GTEST_SKIP() << "Qt's German translation is not installed: " << qt_file.toStdString();
+    }
+    const Translations translations(kGerman);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+}
+
+TEST(TranslationsTest, NameCheckFindingsReadInGerman) {
+    const Translations translations(kGerman);
+    // ioquake3: a semicolon ends the config line, at the name's third glyph.
+    const std::uint8_t slot_of[] = {1, 2, 3};
+    const NameCheck check = NameCheck::Run(EngineSet{Engine::kIoquake3}, "ab;",
+                                           std::span<const std::uint8_t>(slot_of, 3));
+    ASSERT_EQ(check.Findings().size(), 1u);
+    EXPECT_EQ(
+        Describe(check.Findings().front()),
+        QStringLiteral("ioquake3: das Semikolon an Zeichen 3: der Client lässt den Namen aus "
+                       "seiner Userinfo weg, und das Spiel nennt den Spieler „UnnamedPlayer“."));
+}
+
+// The window built while the German translation is installed.
+class GermanWindowTest : public WindowFixture {
+  protected:
+    std::unique_ptr<Translations> german_ = std::make_unique<Translations>(kGerman);
+};
+
+TEST_F(GermanWindowTest, ShowsGermanCaptions) {
+    ASSERT_TRUE(german_->Loaded());
+    EXPECT_EQ(Find<CaptionFrame>(QStringLiteral("Frame2"))->Caption(),
+              QStringLiteral("Zeichentabelle"));
+    EXPECT_EQ(Find<QPushButton>(QStringLiteral("Command1"))->text(),
+              QStringLiteral("Zeichen löschen"));
+    EXPECT_EQ(Find<QLabel>(QStringLiteral("Label2"))->text(), QStringLiteral("Vergrößert:"));
+    EXPECT_EQ(Find<QListWidget>(QStringLiteral("List1"))->item(0)->text(), QStringLiteral("Weiß"));
+    EXPECT_EQ(Action(QStringLiteral("NewName"))->text(), QStringLiteral("&Neuer Name"));
+    EXPECT_EQ(Action(QStringLiteral("AboutHelp"))->text(), QStringLiteral("Ü&ber"));
+    const auto* strip = Find<MenuStrip>(QStringLiteral("Picture7"));
+    EXPECT_EQ(strip->PartName(0), QStringLiteral("Datei"));
+    EXPECT_EQ(strip->PartShortcut(0), QStringLiteral("Alt+D"));
+    // The German access letter opens the menu it names.
+    Key(Qt::Key_D, Qt::AltModifier);
+    const QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->objectName(), QStringLiteral("File"));
+    ClosePopups();
+    // The file contents stay as they are: the mode line and the name's mark are data.
+    EXPECT_EQ(ModeLineBytes(), "Mode: Quake III: Arena");
+}
+
+TEST_F(GermanWindowTest, AskedQuestionsAreGerman) {
+    services_.QueueAnswer(MessageAnswer::kNo);
+    Action(QStringLiteral("Exit"))->trigger();
+    ASSERT_EQ(services_.messages.size(), 1u);
+    EXPECT_EQ(services_.messages.front().title, QStringLiteral("Beenden?"));
+    EXPECT_EQ(services_.messages.front().text,
+              QStringLiteral("Wollen Sie das Programm wirklich beenden?"));
+}
+
+// German words are longer: every caption still fits its fixed box, at the same font size as
+// the English window (the window shrinks its font when a caption does not fit).
+TEST_F(GermanWindowTest, EveryCaptionFitsItsBoxAtTheEnglishFontSize) {
+    const int german_pixels = window_->font().pixelSize();
+    german_.reset();
+    int english_pixels = 0;
+    {
+        MainWindow english(editor_, *modes_, *output_, services_);
+        english.StartUp();
+        english_pixels = english.font().pixelSize();
+    }
+    EXPECT_EQ(german_pixels, english_pixels);
+    // Measured at the English size, so that a failure names the caption that is too long.
+    QFont font = window_->font();
+    font.setPixelSize(english_pixels);
+    window_->setFont(font);
+    const QFontMetrics metrics(font);
+
+    for (const QLabel* label : window_->findChildren<QLabel*>()) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        const QString text = label->objectName() == QStringLiteral("Label3")
+                                 ? QStringLiteral("Zeichen Nr.: 256")
+                                 : label->text();
+        EXPECT_LE(metrics.horizontalAdvance(text), label->width());
+    }
+    for (const QPushButton* button : window_->findChildren<QPushButton*>()) {
+        SCOPED_TRACE(button->text().toStdString());
+        // The window keeps a few pixels of the button's face on each side of its caption.
+        EXPECT_LE(metrics.horizontalAdvance(button->text()), button->width() - 6);
+    }
+    for (const QCheckBox* box : window_->findChildren<QCheckBox*>()) {
+        SCOPED_TRACE(box->text().toStdString());
+        EXPECT_LE(box->sizeHint().width(), box->width());
+    }
+    for (const CaptionFrame* frame : window_->findChildren<CaptionFrame*>()) {
+        SCOPED_TRACE(frame->Caption().toStdString());
+        EXPECT_LE(metrics.horizontalAdvance(frame->Caption()), frame->CaptionRoom());
+    }
+    const auto* strip = Find<MenuStrip>(QStringLiteral("Picture7"));
+    for (int part = 0; part < MenuStrip::kItemCount; ++part) {
+        const int item = MenuStrip::ItemInPlace(part);
+        SCOPED_TRACE(strip->PartName(part).toStdString());
+        EXPECT_LE(metrics.horizontalAdvance(strip->PartName(part)),
+                  MenuStrip::CaptionRoom(item).width());
+    }
+}
+
+}  // namespace
+}  // namespace glyphwick::testing
