@@ -1,6 +1,7 @@
 // Takes the README's picture of the main window: starts the program on the data folder
 // beside this tool, composes a coloured name, points at a glyph, and saves the window as a
-// PNG. docshot OUTPUT.png (QT_SCALE_FACTOR=2 for a high-density picture).
+// PNG. docshot OUTPUT.png (QT_SCALE_FACTOR=2 for a high-density picture; LANGUAGE=de for
+// the German window).
 // docshot --modes DIR saves the window in every Game mode and every colour instead, to
 // review the charset art where the user sees it, with each game's own font where this
 // machine has the game (nothing is remembered), and the Game menu.
@@ -23,6 +24,7 @@
 #include "platform/qt/QtServices.h"
 #include "window/MainWindow.h"
 #include "window/PopupMenus.h"
+#include "window/Translations.h"
 
 int main(int argc, char** argv) {
     const bool all_modes = argc == 3 && std::string(argv[1]) == "--modes";
@@ -35,6 +37,8 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // In the system's language, as the program starts (LANGUAGE=de for the German picture).
+    const glyphwick::Translations translations(QLocale::system());
 
     glyphwick::QtServices services;
     services.SetUnattended(true);
