@@ -13,6 +13,7 @@
 #include "output/NameBitmap.h"
 #include "output/NameFileFormat.h"
 #include "output/WholeFile.h"
+#include "platform/DialogFolders.h"
 #include "platform/Environment.h"
 #include "platform/Services.h"
 #include "platform/Windows1252.h"
@@ -92,6 +93,18 @@ OutputCommands::OutputCommands(const NameEditor& editor, Services& services,
                                OutputSettings settings)
     : editor_(editor), services_(services), settings_(std::move(settings)) {}
 
+void OutputCommands::StartIn(FileDialogRequest& request, const QString& dialog) const {
+    if (folders_ != nullptr) {
+        request.initial_dir = folders_->StartFolder(dialog);
+    }
+}
+
+void OutputCommands::RememberFolder(const QString& dialog, const QString& path) {
+    if (folders_ != nullptr) {
+        folders_->Remember(dialog, path);
+    }
+}
+
 void OutputCommands::SaveName() {
     if (!ConfirmBrokenLine()) {
         return;
@@ -100,6 +113,7 @@ void OutputCommands::SaveName() {
     FileDialogRequest request =
         SaveRequest(QStringLiteral("Save As..."), kSaveNameFilters, QString());
     request.sidebar_dirs = ExistingFolders(settings_.game_config_dirs);
+    StartIn(request, QStringLiteral("save-name"));
     std::optional<FileChoice> chosen = services_.ChooseFile(request);
     if (!chosen || chosen->path.isEmpty()) {
         return;
@@ -132,6 +146,7 @@ void OutputCommands::SaveName() {
                                .arg(ShownPath(choice.path), error));
         return;
     }
+    RememberFolder(QStringLiteral("save-name"), choice.path);
     const QString text =
         is_new ? QStringLiteral("File Saved!\r") + ExecMessage(title) : ExecMessage(title);
     services_.ShowText(text);
@@ -209,8 +224,9 @@ void OutputCommands::ReportGameSpy(const RegistryResult& result) {
 void OutputCommands::ExportBitmap(const QImage& strip, const QColor& background) {
     // Composed before the dialog, from the preview as it was when the command was chosen.
     const QImage image = ComposeNameBitmap(strip, background, editor_.SlotCursor());
-    const FileDialogRequest request =
+    FileDialogRequest request =
         SaveRequest(QStringLiteral("Export Bitmap..."), kBitmapFilters, QString());
+    StartIn(request, QStringLiteral("export-bitmap"));
     std::optional<FileChoice> chosen = services_.ChooseFile(request);
     if (!chosen || chosen->path.isEmpty()) {
         return;
@@ -230,6 +246,7 @@ void OutputCommands::ExportBitmap(const QImage& strip, const QColor& background)
                                .arg(ShownPath(choice.path), error));
         return;
     }
+    RememberFolder(QStringLiteral("export-bitmap"), choice.path);
     services_.ShowText(QStringLiteral("Exported bitmap to: ") + ShownPath(choice.path));
 }
 
@@ -249,8 +266,10 @@ void OutputCommands::CopyToClipboard(const std::string& text) {
 }
 
 void OutputCommands::OpenConfigInNotepad() {
-    const std::optional<FileChoice> choice = services_.ChooseFile(
-        OpenFileRequest(QStringLiteral("Config Files"), QStringLiteral("*.cfg")));
+    FileDialogRequest request =
+        OpenFileRequest(QStringLiteral("Config Files"), QStringLiteral("*.cfg"));
+    StartIn(request, QStringLiteral("notepad-config"));
+    const std::optional<FileChoice> choice = services_.ChooseFile(request);
     if (!choice || choice->path.isEmpty()) {
         return;
     }
@@ -264,6 +283,7 @@ void OutputCommands::OpenConfigInNotepad() {
             QStringLiteral("Could not read \"%1\": %2.").arg(ShownPath(choice->path), reason));
         return;
     }
+    RememberFolder(QStringLiteral("notepad-config"), choice->path);
     const QString path = WriteWorkFile(QStringLiteral("config.dat"),
                                        ConfigPreviewBytes(std::move(config.bytes), editor_));
     if (!path.isEmpty()) {

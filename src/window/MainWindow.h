@@ -46,8 +46,9 @@ class MainWindow : public QWidget {
                QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Centres the window on the screen and enters the start mode; the caller then shows it.
-    void StartUp();
+    // Centres the window on the screen and enters the start mode, then the mode and colour
+    // of the last run when restore_last (and settings are kept); the caller then shows it.
+    void StartUp(bool restore_last = true);
 
     void Refresh();
     // Hides both hover frames and blanks the glyph view.
