@@ -381,7 +381,8 @@ bool GameModes::LoadCharsetFile(const QString& path) {
 bool GameModes::ChooseModBitmap(ModeItem item) {
     FileDialogRequest request = OpenFileRequest(QStringLiteral("Bitmaps"), QStringLiteral("*.bmp"));
     if (folders_ != nullptr) {
-        request.initial_dir = folders_->StartFolder(QStringLiteral("mod-charset"), IdText(item));
+        request.initial_dir = folders_->StartFolder(QStringLiteral("mod-charset"), IdText(item),
+                                                    DialogFolders::Files::kOther);
     }
     const std::optional<FileChoice> choice = services_.ChooseFile(request);
     if (!choice || choice->path.isEmpty()) {

@@ -136,7 +136,8 @@ std::optional<NameTyping::Outcome> NameOpener::OpenName() {
     // Kept under the mode the dialog was opened in, whatever the file turns the mode into.
     const QString mode = modes_.CurrentModeId();
     if (folders_ != nullptr) {
-        request.initial_dir = folders_->StartFolder(QStringLiteral("open-name"), mode);
+        request.initial_dir = folders_->StartFolder(QStringLiteral("open-name"), mode,
+                                                    DialogFolders::Files::kGameConfigs);
     }
     const std::optional<FileChoice> choice = services_.ChooseFile(request);
     if (!choice || choice->path.isEmpty()) {

@@ -93,9 +93,12 @@ OutputCommands::OutputCommands(const NameEditor& editor, Services& services,
                                OutputSettings settings)
     : editor_(editor), services_(services), settings_(std::move(settings)) {}
 
-void OutputCommands::StartIn(FileDialogRequest& request, const QString& dialog) const {
+void OutputCommands::StartIn(FileDialogRequest& request, const QString& dialog,
+                             bool game_configs) const {
     if (folders_ != nullptr) {
-        request.initial_dir = folders_->StartFolder(dialog);
+        request.initial_dir =
+            folders_->StartFolder(dialog, game_configs ? DialogFolders::Files::kGameConfigs
+                                                       : DialogFolders::Files::kOther);
     }
 }
 
@@ -113,7 +116,7 @@ void OutputCommands::SaveName() {
     FileDialogRequest request =
         SaveRequest(QStringLiteral("Save As..."), kSaveNameFilters, QString());
     request.sidebar_dirs = ExistingFolders(settings_.game_config_dirs);
-    StartIn(request, QStringLiteral("save-name"));
+    StartIn(request, QStringLiteral("save-name"), true);
     std::optional<FileChoice> chosen = services_.ChooseFile(request);
     if (!chosen || chosen->path.isEmpty()) {
         return;
@@ -226,7 +229,7 @@ void OutputCommands::ExportBitmap(const QImage& strip, const QColor& background)
     const QImage image = ComposeNameBitmap(strip, background, editor_.SlotCursor());
     FileDialogRequest request =
         SaveRequest(QStringLiteral("Export Bitmap..."), kBitmapFilters, QString());
-    StartIn(request, QStringLiteral("export-bitmap"));
+    StartIn(request, QStringLiteral("export-bitmap"), false);
     std::optional<FileChoice> chosen = services_.ChooseFile(request);
     if (!chosen || chosen->path.isEmpty()) {
         return;
@@ -268,7 +271,7 @@ void OutputCommands::CopyToClipboard(const std::string& text) {
 void OutputCommands::OpenConfigInNotepad() {
     FileDialogRequest request =
         OpenFileRequest(QStringLiteral("Config Files"), QStringLiteral("*.cfg"));
-    StartIn(request, QStringLiteral("notepad-config"));
+    StartIn(request, QStringLiteral("notepad-config"), true);
     const std::optional<FileChoice> choice = services_.ChooseFile(request);
     if (!choice || choice->path.isEmpty()) {
         return;

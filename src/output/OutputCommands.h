@@ -64,7 +64,7 @@ class OutputCommands {
     void OpenInTextEditor(const QString& path);
     void OpenLink(const QString& address);
     // The folder a dialog starts in, and keeping the one the user took a file from.
-    void StartIn(FileDialogRequest& request, const QString& dialog) const;
+    void StartIn(FileDialogRequest& request, const QString& dialog, bool game_configs) const;
     void RememberFolder(const QString& dialog, const QString& path);
 
     const NameEditor& editor_;

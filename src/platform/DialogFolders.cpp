@@ -41,14 +41,15 @@ QString DialogFolders::Pick(const QString& remembered, const QStringList& config
     return QDir::rootPath();
 }
 
-QString DialogFolders::StartFolder(const QString& dialog) const {
-    return StartFolder(dialog, current_mode_ ? current_mode_() : QString());
+QString DialogFolders::StartFolder(const QString& dialog, Files files) const {
+    return StartFolder(dialog, current_mode_ ? current_mode_() : QString(), files);
 }
 
-QString DialogFolders::StartFolder(const QString& dialog, const QString& mode) const {
+QString DialogFolders::StartFolder(const QString& dialog, const QString& mode, Files files) const {
     const QString remembered =
         settings_ != nullptr && !mode.isEmpty() ? settings_->LastFolder(dialog, mode) : QString();
-    const QStringList configs = config_folders_ ? config_folders_(mode) : QStringList();
+    const QStringList configs =
+        files == Files::kGameConfigs && config_folders_ ? config_folders_(mode) : QStringList();
     return Pick(remembered, configs, home_);
 }
 
