@@ -471,12 +471,18 @@ void MainWindow::StartUp(bool restore_last) {
             }
         }
     }
+    // Without the last run's mode the start mode only stands in for the one the caller asks
+    // for next; keeping it would overwrite the remembered colour.
+    remember_ = restore_last;
     Refresh();
+    remember_ = true;
     map_->setFocus();
 }
 
 void MainWindow::Refresh() {
-    modes_.RememberCurrent();
+    if (remember_) {
+        modes_.RememberCurrent();
+    }
     raw_source_box_->SetBytes(editor_.RawSourceText());
     command_line_box_->SetBytes(editor_.CommandLineText());
     mode_line_box_->SetBytes(modes_.ModeLine());

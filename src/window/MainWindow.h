@@ -148,6 +148,7 @@ class MainWindow : public QWidget {
     std::unique_ptr<NameOpener> opener_;
     NameCheckLine* name_check_ = nullptr;
     bool shown_before_ = false;
+    bool remember_ = true;
 };
 
 }  // namespace glyphwick

@@ -140,10 +140,21 @@ TEST_F(RememberedTest, ASecondWindowComesBackInTheLastModeColourAndFolders) {
     EXPECT_TRUE(third->services.messages.empty());
 }
 
-TEST_F(RememberedTest, ModeAskedForAtStartWinsOverTheRememberedOne) {
-    Start()->Trigger("Hexen2");
-    auto asked = Start(/*restore_last=*/false);
-    EXPECT_EQ(asked->ModeLine(), "Mode: Quake III: Arena");
+// As main() runs a --game mode: start without the last mode, then enter the one asked for.
+TEST_F(RememberedTest, ModeAskedForAtStartWinsAndLeavesTheRememberedColourAlone) {
+    {
+        auto first = Start();
+        first->ClickColour(3);  // Magenta
+        first->Trigger("Hexen2");
+    }
+    {
+        auto asked = Start(/*restore_last=*/false);
+        EXPECT_EQ(asked->ModeLine(), "Mode: Quake III: Arena");
+        asked->modes.Choose(ModeItem::kQuake2);
+        asked->window->Refresh();
+    }
+    EXPECT_EQ(Start()->ModeLine(), "Mode: Quake2 (ASCII Standard)");
+    EXPECT_EQ(AppSettings(Path("glyphwick.ini")).LastColour(), "^6");
 }
 
 TEST_F(RememberedTest, RememberedFolderThatIsGoneFallsBackToTheConfigFolder) {
