@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QStyleFactory>
@@ -20,6 +21,7 @@
 #include "output/OutputCommands.h"
 #include "platform/AppSettings.h"
 #include "platform/DataDirectory.h"
+#include "platform/DialogFolders.h"
 #include "platform/qt/QtServices.h"
 #include "window/MainWindow.h"
 #include "window/Translations.h"
@@ -343,12 +345,24 @@ int main(int argc, char** argv) {
     glyphwick::GameModes modes(editor, services, glyphwick::DataDirectory());
     modes.SetGameFonts(&fonts);
     glyphwick::OutputCommands output(editor, services);
+    // An unattended run shows the defaults and leaves the remembered mode and folders alone.
+    const bool remember = options.screenshot.isEmpty();
+    glyphwick::DialogFolders folders(
+        remember ? &settings : nullptr, QDir::homePath(),
+        [&modes] { return modes.CurrentModeId(); },
+        &glyphwick::OutputSettings::ConfigFoldersOfMode);
+    if (remember) {
+        modes.SetSettings(&settings);
+    }
+    modes.SetDialogFolders(&folders);
+    output.SetDialogFolders(&folders);
     glyphwick::MainWindow window(editor, modes, output, services);
     services.SetMainWindow(&window);
     QObject::connect(&window, &glyphwick::MainWindow::QuitRequested, &app,
                      [] { QCoreApplication::exit(0); });
 
-    window.StartUp();
+    // A mode asked for on the command line wins over the one of the last run.
+    window.StartUp(options.game == nullptr);
     if (options.game != nullptr) {
         if (options.game->base) {
             if (modes.Choose(*options.game->base)) {

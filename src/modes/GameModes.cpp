@@ -1,18 +1,27 @@
 #include "modes/GameModes.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <utility>
 
 #include "gamedata/GameFileSearch.h"
 #include "modes/GameFonts.h"
 #include "modes/GlyphTables.h"
+#include "modes/ModeIds.h"
 #include "modes/NameRules.h"
+#include "platform/AppSettings.h"
+#include "platform/DialogFolders.h"
 #include "platform/Environment.h"
 #include "platform/Services.h"
 
 namespace glyphwick {
 
 namespace {
+
+QString IdText(ModeItem item) {
+    const std::string_view id = ModeId(item);
+    return QString::fromLatin1(id.data(), static_cast<qsizetype>(id.size()));
+}
 
 QString FamilyName(GameFamily family) {
     const std::string_view name = InfoOf(family).name;
@@ -36,7 +45,66 @@ void GameModes::StartUp() {
     editor_.Mode().game_kind = GameKind::kQuake3Arena;
     editor_.SelectSlot(1);
     state_.mode_line = InfoOf(ModeItem::kQuake3Arena).mode_line;
+    state_.item = ModeItem::kQuake3Arena;
     editor_.Mode().name_engines = EnginesOf(ModeItem::kQuake3Arena).engines.Bits();
+}
+
+QString GameModes::CurrentModeId() const {
+    return IdText(state_.item);
+}
+
+void GameModes::RestoreLast() {
+    if (settings_ == nullptr) {
+        return;
+    }
+    const QString id = settings_->LastMode();
+    if (const std::optional<ModeItem> item = ModeItemOfId(id.toStdString());
+        item && *item != state_.item) {
+        if (const std::optional<ModeItem> base = ModBase(*item)) {
+            const QString charset = settings_->ModCharset(id);
+            if (Choose(*base) && QFileInfo(charset).isFile()) {
+                ChooseModFile(*item, charset);
+            }
+        } else {
+            Choose(*item);
+        }
+    }
+    if (state_.item != ModeItem::kQuake3Arena || !state_.color_list_enabled) {
+        return;
+    }
+    const std::string code = settings_->LastColour().toStdString();
+    for (std::size_t i = 0; i < kColorList.size(); ++i) {
+        if (kColorList[i].code == code && editor_.Mode().color_code != code) {
+            ChooseColor(static_cast<int>(i));
+        }
+    }
+}
+
+void GameModes::RememberCurrent() {
+    if (settings_ == nullptr) {
+        return;
+    }
+    bool changed = false;
+    const auto keep = [&](const QString& now, const QString& kept, auto set) {
+        if (now != kept) {
+            (settings_->*set)(now);
+            changed = true;
+        }
+    };
+    const QString id = CurrentModeId();
+    keep(id, settings_->LastMode(), &AppSettings::SetLastMode);
+    if (ModBase(state_.item) && !state_.mod_charset.isEmpty() &&
+        state_.mod_charset != settings_->ModCharset(id)) {
+        settings_->SetModCharset(id, state_.mod_charset);
+        changed = true;
+    }
+    if (state_.item == ModeItem::kQuake3Arena && state_.color_list_enabled) {
+        keep(QString::fromStdString(editor_.Mode().color_code), settings_->LastColour(),
+             &AppSettings::SetLastColour);
+    }
+    if (changed) {
+        settings_->SaveQuietly();
+    }
 }
 
 bool GameModes::Choose(ModeItem item) {
@@ -44,6 +112,7 @@ bool GameModes::Choose(ModeItem item) {
     const State before = state_;
     if (RunItem(item)) {
         state_.mode_line = InfoOf(item).mode_line;
+        state_.item = item;
         const ModeEngines& engines = EnginesOf(item);
         if (!engines.keeps_engines) {
             editor_.Mode().name_engines = engines.engines.Bits();
@@ -80,7 +149,7 @@ bool GameModes::RunItem(ModeItem item) {
             return LoadCharset(kQuakeWorldBitmap);
         case ModeItem::kQuakeWorldMod:
         case ModeItem::kHexen2Mod:
-            return ChooseModBitmap();
+            return ChooseModBitmap(item);
         case ModeItem::kIcq:
         case ModeItem::kStarCraft:
         case ModeItem::kUnrealTournament:
@@ -319,13 +388,24 @@ bool GameModes::LoadCharsetFile(const QString& path) {
     return false;
 }
 
-bool GameModes::ChooseModBitmap() {
-    const std::optional<FileChoice> choice = services_.ChooseFile(OpenFileRequest(
-        QCoreApplication::translate("GameModes", "Bitmaps"), QStringLiteral("*.bmp")));
+bool GameModes::ChooseModBitmap(ModeItem item) {
+    FileDialogRequest request = OpenFileRequest(
+        QCoreApplication::translate("GameModes", "Bitmaps"), QStringLiteral("*.bmp"));
+    if (folders_ != nullptr) {
+        request.initial_dir = folders_->StartFolder(QStringLiteral("mod-charset"), IdText(item),
+                                                    DialogFolders::Files::kOther);
+    }
+    const std::optional<FileChoice> choice = services_.ChooseFile(request);
     if (!choice || choice->path.isEmpty()) {
         return false;
     }
-    return LoadModBitmap(choice->path);
+    if (!LoadModBitmap(choice->path)) {
+        return false;
+    }
+    if (folders_ != nullptr) {
+        folders_->Remember(QStringLiteral("mod-charset"), IdText(item), choice->path);
+    }
+    return true;
 }
 
 bool GameModes::LoadModBitmap(const QString& path) {
@@ -334,6 +414,7 @@ bool GameModes::LoadModBitmap(const QString& path) {
     }
     state_.art.clear();
     state_.game_font = false;
+    state_.mod_charset = QFileInfo(path).absoluteFilePath();
     return true;
 }
 
@@ -345,6 +426,7 @@ bool GameModes::ChooseModFile(ModeItem item, const QString& path) {
     const State before = state_;
     if (!path.isEmpty() && LoadModBitmap(path)) {
         state_.mode_line = InfoOf(item).mode_line;
+        state_.item = item;
         return true;
     }
     editor_.RestoreState(std::move(editor_before));

@@ -13,6 +13,8 @@
 namespace glyphwick {
 
 class GameFont;
+class AppSettings;
+class DialogFolders;
 class GameFonts;
 class Services;
 struct GameFontLoad;
@@ -31,6 +33,9 @@ class GameModes {
         // empty for a MOD bitmap.
         std::string art;
         bool game_font = false;  // whether the map shows the game's own font
+        // The mode in effect, and the bitmap the last MOD mode showed.
+        ModeItem item = ModeItem::kQuake3Arena;
+        QString mod_charset;
 
         bool operator==(const State&) const = default;
     };
@@ -51,6 +56,18 @@ class GameModes {
     // Where the games' own fonts come from; without it (nullptr) every mode shows the
     // built-in art.
     void SetGameFonts(GameFonts* fonts) { fonts_ = fonts; }
+    // Where the last mode and colour are kept; without it (nullptr) nothing is remembered.
+    void SetSettings(AppSettings* settings) { settings_ = settings; }
+    // Where the MOD charset dialog starts; without it, the default folder of every dialog.
+    void SetDialogFolders(DialogFolders* folders) { folders_ = folders; }
+    // Enters the mode and colour of the last run, after StartUp. A MOD mode whose bitmap is
+    // gone comes back as its base mode; what cannot be entered leaves the start mode.
+    void RestoreLast();
+    // Keeps the mode and colour now in effect for the next run, when they changed.
+    void RememberCurrent();
+    ModeItem CurrentItem() const { return state_.item; }
+    // The id of CurrentItem(), as --game takes it.
+    QString CurrentModeId() const;
     // The MOD item run with a bitmap chosen beforehand (the command line); like Choose.
     bool ChooseModFile(ModeItem item, const QString& path);
     // The game whose art the map shows, when a font of that game can take its place.
@@ -91,7 +108,7 @@ class GameModes {
     void ShowGameFont(std::string_view relative, const GameFont& font, int colour);
     void ReportFontFailure(GameFamily family, const GameFontLoad& load);
     void RememberFontChoice(GameFamily family, bool use_game_font, const QString& folder);
-    bool ChooseModBitmap();
+    bool ChooseModBitmap(ModeItem item);
     void EnableSaveItems();
     void SetupQuakeFamily(std::string_view suffix, const GlyphTable& table);
     void ShowEmptyCommand();
@@ -101,6 +118,8 @@ class GameModes {
     QString data_dir_;
     State state_;
     GameFonts* fonts_ = nullptr;
+    AppSettings* settings_ = nullptr;
+    DialogFolders* folders_ = nullptr;
     bool starting_up_ = false;
 };
 

@@ -2,6 +2,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "modes/GameFamily.h"
+#include "modes/ModeCatalog.h"
 
 namespace glyphwick {
 
@@ -12,6 +16,14 @@ namespace glyphwick {
 //   documents: the user's Documents folder on Windows
 QStringList GameConfigFolderCandidates(const QString& home, const QString& roaming_app_data,
                                        const QString& documents);
+
+// The same for one game only.
+QStringList GameConfigFolderCandidatesOf(GameFamily game, const QString& home,
+                                         const QString& roaming_app_data, const QString& documents);
+
+// The game whose config files a mode's names go into; nullopt for games without one (ICQ,
+// StarCraft, Unreal Tournament).
+std::optional<GameFamily> ConfigGameOf(ModeItem item);
 
 // The candidates that are folders on this machine now, in their order.
 QStringList ExistingFolders(const QStringList& candidates);

@@ -13,6 +13,7 @@
 #include "modes/NameLines.h"
 #include "output/GameConfigFolders.h"
 #include "output/WholeFile.h"
+#include "platform/DialogFolders.h"
 #include "platform/Environment.h"
 #include "platform/RegularFile.h"
 #include "platform/Services.h"
@@ -137,11 +138,21 @@ std::optional<NameTyping::Outcome> NameOpener::OpenName() {
     request.file_must_exist = true;
     request.path_must_exist = true;
     request.sidebar_dirs = ExistingFolders(sidebar_dirs_);
+    // Kept under the mode the dialog was opened in, whatever the file turns the mode into.
+    const QString mode = modes_.CurrentModeId();
+    if (folders_ != nullptr) {
+        request.initial_dir = folders_->StartFolder(QStringLiteral("open-name"), mode,
+                                                    DialogFolders::Files::kGameConfigs);
+    }
     const std::optional<FileChoice> choice = services_.ChooseFile(request);
     if (!choice || choice->path.isEmpty()) {
         return std::nullopt;
     }
-    return OpenFile(choice->path);
+    std::optional<NameTyping::Outcome> opened = OpenFile(choice->path);
+    if (opened && folders_ != nullptr) {
+        folders_->Remember(QStringLiteral("open-name"), mode, choice->path);
+    }
+    return opened;
 }
 
 std::optional<NameTyping::Outcome> NameOpener::OpenFile(const QString& path) {

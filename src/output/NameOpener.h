@@ -8,6 +8,7 @@
 
 namespace glyphwick {
 
+class DialogFolders;
 class GameModes;
 class NameEditor;
 class Services;
@@ -29,6 +30,8 @@ class NameOpener {
     // Asks for the file first. nullopt: nothing changed.
     std::optional<NameTyping::Outcome> OpenName();
     std::optional<NameTyping::Outcome> OpenFile(const QString& path);
+    // Where the Open dialog starts and what it remembers; nullptr: the default folder.
+    void SetDialogFolders(DialogFolders* folders) { folders_ = folders; }
 
   private:
     void Report(const QString& text);
@@ -38,6 +41,7 @@ class NameOpener {
     NameTyping& typing_;
     Services& services_;
     QStringList sidebar_dirs_;
+    DialogFolders* folders_ = nullptr;
 };
 
 }  // namespace glyphwick

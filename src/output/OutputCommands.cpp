@@ -14,6 +14,7 @@
 #include "output/NameBitmap.h"
 #include "output/NameFileFormat.h"
 #include "output/WholeFile.h"
+#include "platform/DialogFolders.h"
 #include "platform/Environment.h"
 #include "platform/Services.h"
 #include "platform/Windows1252.h"
@@ -103,6 +104,21 @@ OutputCommands::OutputCommands(const NameEditor& editor, Services& services,
                                OutputSettings settings)
     : editor_(editor), services_(services), settings_(std::move(settings)) {}
 
+void OutputCommands::StartIn(FileDialogRequest& request, const QString& dialog,
+                             bool game_configs) const {
+    if (folders_ != nullptr) {
+        request.initial_dir =
+            folders_->StartFolder(dialog, game_configs ? DialogFolders::Files::kGameConfigs
+                                                       : DialogFolders::Files::kOther);
+    }
+}
+
+void OutputCommands::RememberFolder(const QString& dialog, const QString& path) {
+    if (folders_ != nullptr) {
+        folders_->Remember(dialog, path);
+    }
+}
+
 void OutputCommands::SaveName() {
     if (!ConfirmBrokenLine()) {
         return;
@@ -111,6 +127,7 @@ void OutputCommands::SaveName() {
     FileDialogRequest request = SaveRequest(
         QCoreApplication::translate("OutputCommands", "Save As..."), kSaveNameFilters, QString());
     request.sidebar_dirs = ExistingFolders(settings_.game_config_dirs);
+    StartIn(request, QStringLiteral("save-name"), true);
     std::optional<FileChoice> chosen = services_.ChooseFile(request);
     if (!chosen || chosen->path.isEmpty()) {
         return;
@@ -146,6 +163,7 @@ void OutputCommands::SaveName() {
                 .arg(ShownPath(choice.path), error));
         return;
     }
+    RememberFolder(QStringLiteral("save-name"), choice.path);
     const QString text =
         is_new ? QCoreApplication::translate("OutputCommands", "File Saved!\r") + ExecMessage(title)
                : ExecMessage(title);
@@ -229,9 +247,10 @@ void OutputCommands::ReportGameSpy(const RegistryResult& result) {
 void OutputCommands::ExportBitmap(const QImage& strip, const QColor& background) {
     // Composed before the dialog, from the preview as it was when the command was chosen.
     const QImage image = ComposeNameBitmap(strip, background, editor_.SlotCursor());
-    const FileDialogRequest request =
+    FileDialogRequest request =
         SaveRequest(QCoreApplication::translate("OutputCommands", "Export Bitmap..."),
                     kBitmapFilters, QString());
+    StartIn(request, QStringLiteral("export-bitmap"), false);
     std::optional<FileChoice> chosen = services_.ChooseFile(request);
     if (!chosen || chosen->path.isEmpty()) {
         return;
@@ -254,6 +273,7 @@ void OutputCommands::ExportBitmap(const QImage& strip, const QColor& background)
                 .arg(ShownPath(choice.path), error));
         return;
     }
+    RememberFolder(QStringLiteral("export-bitmap"), choice.path);
     services_.ShowText(QCoreApplication::translate("OutputCommands", "Exported bitmap to: ") +
                        ShownPath(choice.path));
 }
@@ -275,8 +295,10 @@ void OutputCommands::CopyToClipboard(const std::string& text) {
 }
 
 void OutputCommands::OpenConfigInNotepad() {
-    const std::optional<FileChoice> choice = services_.ChooseFile(OpenFileRequest(
-        QCoreApplication::translate("OutputCommands", "Config Files"), QStringLiteral("*.cfg")));
+    FileDialogRequest request = OpenFileRequest(
+        QCoreApplication::translate("OutputCommands", "Config Files"), QStringLiteral("*.cfg"));
+    StartIn(request, QStringLiteral("notepad-config"), true);
+    const std::optional<FileChoice> choice = services_.ChooseFile(request);
     if (!choice || choice->path.isEmpty()) {
         return;
     }
@@ -291,6 +313,7 @@ void OutputCommands::OpenConfigInNotepad() {
                                                .arg(ShownPath(choice->path), reason));
         return;
     }
+    RememberFolder(QStringLiteral("notepad-config"), choice->path);
     const QString path = WriteWorkFile(QStringLiteral("config.dat"),
                                        ConfigPreviewBytes(std::move(config.bytes), editor_));
     if (!path.isEmpty()) {

@@ -7,9 +7,11 @@
 #include <memory>
 
 #include "output/OutputSettings.h"
+#include "platform/Services.h"
 
 namespace glyphwick {
 
+class DialogFolders;
 class NameEditor;
 class Services;
 struct RegistryResult;
@@ -45,6 +47,10 @@ class OutputCommands {
     // The web address opened last (empty before the first).
     const QString& LinkTarget() const { return link_target_; }
     const OutputSettings& Settings() const { return settings_; }
+    // Where the file dialogs start and what they remember; without it (nullptr) they start
+    // in the default folder.
+    void SetDialogFolders(DialogFolders* folders) { folders_ = folders; }
+    DialogFolders* Folders() const { return folders_; }
 
   private:
     void ReportGameSpy(const RegistryResult& result);
@@ -57,10 +63,14 @@ class OutputCommands {
     QString WriteWorkFile(const QString& name, const QByteArray& bytes);
     void OpenInTextEditor(const QString& path);
     void OpenLink(const QString& address);
+    // The folder a dialog starts in, and keeping the one the user took a file from.
+    void StartIn(FileDialogRequest& request, const QString& dialog, bool game_configs) const;
+    void RememberFolder(const QString& dialog, const QString& path);
 
     const NameEditor& editor_;
     Services& services_;
     OutputSettings settings_;
+    DialogFolders* folders_ = nullptr;
     QString link_target_;
     bool gamespy_running_ = false;
     // Results that come after these commands are gone are dropped.

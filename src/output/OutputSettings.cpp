@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
+#include "modes/ModeIds.h"
 #include "output/GameConfigFolders.h"
 #include "platform/DataDirectory.h"
 
@@ -45,6 +46,18 @@ QStringList OutputSettings::WorkFolders(const QString& executable_dir, const QSt
         folders.append(app_data);
     }
     return folders;
+}
+
+QStringList OutputSettings::ConfigFoldersOfMode(const QString& mode) {
+    const std::optional<ModeItem> item = ModeItemOfId(mode.toStdString());
+    const std::optional<GameFamily> game = item ? ConfigGameOf(*item) : std::nullopt;
+    if (!game) {
+        return {};
+    }
+    return GameConfigFolderCandidatesOf(
+        *game, QDir::homePath(),
+        QProcessEnvironment::systemEnvironment().value(QStringLiteral("APPDATA")),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
 OutputSettings OutputSettings::ForThisProgram() {

@@ -25,6 +25,9 @@ struct OutputSettings {
     // the per-user data folder app_data (when known). An installed program never writes
     // beside itself, so nothing lands in a system folder such as /usr/bin.
     static QStringList WorkFolders(const QString& executable_dir, const QString& app_data);
+    // The config folders of the game of a mode (by its --game id) on this machine, first
+    // choice first; none for a game without config files.
+    static QStringList ConfigFoldersOfMode(const QString& mode);
 };
 
 }  // namespace glyphwick

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
+#include <QtGlobal>
 
 namespace glyphwick {
 
@@ -43,6 +44,40 @@ void AppSettings::SetGameFolder(const QString& game, const QString& folder) {
     settings_->setValue(Key(game, "folder"), folder);
 }
 
+QString AppSettings::LastMode() const {
+    return settings_->value(QStringLiteral("last/mode")).toString();
+}
+
+void AppSettings::SetLastMode(const QString& mode) {
+    settings_->setValue(QStringLiteral("last/mode"), mode);
+}
+
+QString AppSettings::LastColour() const {
+    return settings_->value(QStringLiteral("last/colour")).toString();
+}
+
+void AppSettings::SetLastColour(const QString& code) {
+    settings_->setValue(QStringLiteral("last/colour"), code);
+}
+
+QString AppSettings::ModCharset(const QString& mode) const {
+    return settings_->value(QStringLiteral("modes/") + mode + QStringLiteral("/charset"))
+        .toString();
+}
+
+void AppSettings::SetModCharset(const QString& mode, const QString& path) {
+    settings_->setValue(QStringLiteral("modes/") + mode + QStringLiteral("/charset"), path);
+}
+
+QString AppSettings::LastFolder(const QString& dialog, const QString& mode) const {
+    return settings_->value(QStringLiteral("folders/") + mode + QLatin1Char('/') + dialog)
+        .toString();
+}
+
+void AppSettings::SetLastFolder(const QString& dialog, const QString& mode, const QString& folder) {
+    settings_->setValue(QStringLiteral("folders/") + mode + QLatin1Char('/') + dialog, folder);
+}
+
 bool AppSettings::Save(QString* error) {
     settings_->sync();
     switch (settings_->status()) {
@@ -58,6 +93,19 @@ bool AppSettings::Save(QString* error) {
                                                  "the settings file \"%1\" is not a settings file")
                          .arg(QDir::toNativeSeparators(FileName()));
             return false;
+    }
+    return false;
+}
+
+bool AppSettings::SaveQuietly() {
+    QString error;
+    if (Save(&error)) {
+        return true;
+    }
+    if (!told_failure_) {
+        told_failure_ = true;
+        qWarning("glyphwick: %s; the last mode, colour and folders will not be remembered.",
+                 qUtf8Printable(error));
     }
     return false;
 }

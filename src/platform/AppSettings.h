@@ -26,12 +26,30 @@ class AppSettings {
     QString GameFolder(const QString& game) const;
     void SetGameFolder(const QString& game, const QString& folder);
 
+    // The game mode of the last run (a --game id such as "quake2"); empty before the first.
+    QString LastMode() const;
+    void SetLastMode(const QString& mode);
+    // The Quake III Arena colour code last chosen ("^1"); empty before the first.
+    QString LastColour() const;
+    void SetLastColour(const QString& code);
+    // The charset bitmap a MOD mode (by its id) showed last; empty before the first.
+    QString ModCharset(const QString& mode) const;
+    void SetModCharset(const QString& mode, const QString& path);
+    // The folder a file dialog (by a short id such as "save-name") last took a file from in
+    // a mode; empty before the first.
+    QString LastFolder(const QString& dialog, const QString& mode) const;
+    void SetLastFolder(const QString& dialog, const QString& mode, const QString& folder);
+
     // Writes what was set; false, with the reason in error, when the file cannot be written.
     bool Save(QString* error);
+    // The same for what is remembered in passing (mode, colour, folders): a file that cannot
+    // be written never fails a command; it is told once per run on standard error.
+    bool SaveQuietly();
     QString FileName() const;
 
   private:
     std::unique_ptr<QSettings> settings_;
+    bool told_failure_ = false;
 };
 
 }  // namespace glyphwick

@@ -142,6 +142,7 @@ MainWindow::MainWindow(NameEditor& editor, GameModes& modes, OutputCommands& out
     history_ = std::make_unique<NameHistory>(editor_);
     opener_ = std::make_unique<NameOpener>(editor_, modes_, *typing_, services_,
                                            output_.Settings().game_config_dirs);
+    opener_->SetDialogFolders(output_.Folders());
 
     menus_ = new PopupMenus(this);
     BuildControls();
@@ -477,14 +478,32 @@ void MainWindow::CentreOnScreen() {
          area.y() + area.height() / 2 - outer.height() / 2);
 }
 
-void MainWindow::StartUp() {
+void MainWindow::StartUp(bool restore_last) {
     CentreOnScreen();
     modes_.StartUp();
+    if (restore_last) {
+        modes_.RestoreLast();
+        if (modes_.ColorListEnabled()) {
+            for (std::size_t row = 0; row < kColorList.size(); ++row) {
+                if (kColorList[row].code == editor_.Mode().color_code &&
+                    kColorList[row].code != "^7") {
+                    SelectColourRow(static_cast<int>(row));
+                }
+            }
+        }
+    }
+    // Without the last run's mode the start mode only stands in for the one the caller asks
+    // for next; keeping it would overwrite the remembered colour.
+    remember_ = restore_last;
     Refresh();
+    remember_ = true;
     map_->setFocus();
 }
 
 void MainWindow::Refresh() {
+    if (remember_) {
+        modes_.RememberCurrent();
+    }
     raw_source_box_->SetBytes(editor_.RawSourceText());
     command_line_box_->SetBytes(editor_.CommandLineText());
     mode_line_box_->SetBytes(modes_.ModeLine());

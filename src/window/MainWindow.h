@@ -46,8 +46,9 @@ class MainWindow : public QWidget {
                QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Centres the window on the screen and enters the start mode; the caller then shows it.
-    void StartUp();
+    // Centres the window on the screen and enters the start mode, then the mode and colour
+    // of the last run when restore_last (and settings are kept); the caller then shows it.
+    void StartUp(bool restore_last = true);
 
     void Refresh();
     // Hides both hover frames and blanks the glyph view.
@@ -147,6 +148,7 @@ class MainWindow : public QWidget {
     std::unique_ptr<NameOpener> opener_;
     NameCheckLine* name_check_ = nullptr;
     bool shown_before_ = false;
+    bool remember_ = true;
 };
 
 }  // namespace glyphwick

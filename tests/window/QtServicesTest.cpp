@@ -429,6 +429,44 @@ TEST_F(QtServicesTest, AFolderDialogTakesAFolderOrADoubleClickedArchive) {
     EXPECT_FALSE(services_.ChooseFile(request).has_value());
 }
 
+// A dialog asked to start nowhere usable opens in the home folder, never in the process's
+// current folder (which holds a folder of the relative name asked for).
+TEST_F(QtServicesTest, DialogsStartInTheHomeFolderWhenTheAskedFolderIsNotUsable) {
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("home")));
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("cwd/relative")));
+    const QString home = dir_.filePath(QStringLiteral("home"));
+    const testing::ScopedEnvironment home_variable("HOME", QFile::encodeName(home));
+    const QString old_current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir_.filePath(QStringLiteral("cwd"))));
+    struct Case {
+        FileDialogKind kind;
+        QString asked;
+    };
+    const Case cases[] = {
+        {FileDialogKind::kSave, QString()},
+        {FileDialogKind::kSave, QStringLiteral("relative")},
+        {FileDialogKind::kOpen, dir_.filePath(QStringLiteral("gone"))},
+        {FileDialogKind::kFolder, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked.toStdString());
+        ModalScript user;
+        QString shown;
+        user.Then<QFileDialog>([&](QFileDialog* dialog) {
+            shown = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        user.Start();
+        FileDialogRequest request = SaveNameRequest();
+        request.kind = c.kind;
+        request.initial_dir = c.asked;
+        EXPECT_FALSE(services_.ChooseFile(request).has_value());
+        EXPECT_TRUE(user.Finished());
+        EXPECT_EQ(QDir(shown).canonicalPath(), QDir(home).canonicalPath());
+    }
+    QDir::setCurrent(old_current);
+}
+
 TEST(QtServicesFilterTest, FiltersAndTheirSuffixes) {
     struct Case {
         FileFilter filter;

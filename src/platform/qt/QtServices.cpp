@@ -53,7 +53,8 @@ class FolderOrFileDialog : public QFileDialog {
 };
 
 std::optional<FileChoice> ChooseFolderOrFile(QWidget* parent, const FileDialogRequest& request) {
-    FolderOrFileDialog dialog(parent, request.title, request.initial_dir);
+    FolderOrFileDialog dialog(parent, request.title,
+                              QtServices::DialogStartFolder(request.initial_dir));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, false);
@@ -128,6 +129,13 @@ QString QtServices::NameFilter(const FileFilter& filter) {
            QLatin1Char(')');
 }
 
+QString QtServices::DialogStartFolder(const QString& requested) {
+    if (!requested.isEmpty() && QDir::isAbsolutePath(requested) && QFileInfo(requested).isDir()) {
+        return requested;
+    }
+    return QDir::homePath();
+}
+
 std::optional<FileChoice> QtServices::ChooseFile(const FileDialogRequest& request) {
     if (unattended_) {
         return std::nullopt;
@@ -136,7 +144,7 @@ std::optional<FileChoice> QtServices::ChooseFile(const FileDialogRequest& reques
         return ChooseFolderOrFile(main_window_, request);
     }
     const bool saving = request.kind == FileDialogKind::kSave;
-    QFileDialog dialog(main_window_, request.title, request.initial_dir);
+    QFileDialog dialog(main_window_, request.title, DialogStartFolder(request.initial_dir));
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.file_must_exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirm_overwrite);

@@ -35,6 +35,9 @@ class QtServices : public Services {
     static QString MessageLines(const QString& text);
     // The dialog's name filter of one filter: its description, its patterns in parentheses.
     static QString NameFilter(const FileFilter& filter);
+    // The folder a file dialog opens in: the requested one when it is an existing folder
+    // given as an absolute path, else the home folder; never the process's current folder.
+    static QString DialogStartFolder(const QString& requested);
 
   private:
     QPointer<QWidget> main_window_;
