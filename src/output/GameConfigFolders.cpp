@@ -32,9 +32,15 @@ QStringList GameConfigFolderCandidates(const QString& home, const QString& roami
                  ".quakespasm/id1",                            // Quakespasm (Quake 1)
                  ".yq2/baseq2",                                // Yamagi Quake II
                  ".hexen2/data1",                              // uHexen2
+                 ".xonotic/data",                              // Xonotic (DarkPlaces)
+                 "Library/Application Support/xonotic/data",   // Xonotic on macOS
+                 ".darkplaces/id1",                            // DarkPlaces
+                 ".etlegacy/legacy",                           // Enemy Territory: Legacy
+                 ".etlegacy/etmain",                           // ET: Legacy, without a mod
+                 ".q3a/q3ut4",                                 // Urban Terror
              });
     AddUnder(list, roaming_app_data, {"Quake3/baseq3"});
-    AddUnder(list, documents, {"ezQuake", "YamagiQ2/baseq2"});
+    AddUnder(list, documents, {"ezQuake", "YamagiQ2/baseq2", "ETLegacy/legacy"});
     return list;
 }
 

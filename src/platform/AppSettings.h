@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QSettings;
@@ -25,6 +26,10 @@ class AppSettings {
     // Empty when none was picked.
     QString GameFolder(const QString& game) const;
     void SetGameFolder(const QString& game, const QString& folder);
+
+    // The ^xRGB codes last chosen with the colour picker, the newest first.
+    QStringList RecentColourCodes() const;
+    void SetRecentColourCodes(const QStringList& codes);
 
     // Writes what was set; false, with the reason in error, when the file cannot be written.
     bool Save(QString* error);

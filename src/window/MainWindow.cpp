@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -467,6 +468,7 @@ void MainWindow::Refresh() {
     raw_source_box_->SetBytes(editor_.RawSourceText());
     command_line_box_->SetBytes(editor_.CommandLineText());
     mode_line_box_->SetBytes(modes_.ModeLine());
+    RefreshColourRows();
     const bool colours_on = modes_.ColorListEnabled();
     if (colour_list_->isEnabled() != colours_on) {
         colour_list_->setEnabled(colours_on);
@@ -494,6 +496,34 @@ void MainWindow::Refresh() {
     map_source_->SetImage(surface);
     RefreshNameCheck();
     preview_->update();
+}
+
+// The colour list shows the colours of the mode's game; rebuilt only when they change.
+void MainWindow::RefreshColourRows() {
+    std::vector<GameModes::ColourRow> rows = modes_.ColourRows();
+    const bool swatches = modes_.ColourSwatches();
+    const auto same = [](const GameModes::ColourRow& a, const GameModes::ColourRow& b) {
+        return a.name == b.name && a.code == b.code && a.rgb == b.rgb && a.picker == b.picker;
+    };
+    if (swatches == colour_swatches_ &&
+        std::equal(rows.begin(), rows.end(), colour_rows_.begin(), colour_rows_.end(), same)) {
+        return;
+    }
+    colour_list_->clear();
+    const QColor text = colour_list_->isEnabled() ? kYellow : kDimmedYellow;
+    for (const GameModes::ColourRow& row : rows) {
+        auto* item = new QListWidgetItem(row.name, colour_list_);
+        item->setForeground(text);
+        if (swatches && !row.picker) {
+            QPixmap swatch(12, 12);
+            swatch.fill(QColor::fromRgb(static_cast<QRgb>(row.rgb)));
+            item->setIcon(QIcon(swatch));
+            item->setToolTip(QString::fromLatin1(row.code.data(),
+                                                 static_cast<qsizetype>(row.code.size())));
+        }
+    }
+    colour_rows_ = std::move(rows);
+    colour_swatches_ = swatches;
 }
 
 void MainWindow::RefreshNameCheck() {

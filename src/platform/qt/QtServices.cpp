@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QColorDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
@@ -244,6 +245,20 @@ RegistryResult QtServices::CreateRegistryKey(RegistryRoot root, const std::strin
 QString QtServices::ClipboardText() {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     return clipboard != nullptr ? clipboard->text() : QString();
+}
+
+std::optional<std::uint32_t> QtServices::ChooseColour(const QString& title,
+                                                     std::uint32_t initial) {
+    if (unattended_) {
+        return initial;
+    }
+    const QColor colour = QColorDialog::getColor(
+        QColor::fromRgb(static_cast<QRgb>(initial)), main_window_,
+        title.isEmpty() ? kApplicationTitle : title);
+    if (!colour.isValid()) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(colour.rgb() & 0xFFFFFFu);
 }
 
 std::optional<int> QtServices::ChooseItem(const ItemChoiceRequest& request) {
