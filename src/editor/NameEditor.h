@@ -53,8 +53,7 @@ class NameEditor {
     // Composed afresh: prefix, RawSource (escaped as the mode asks), suffix.
     std::string CommandLine() const;
     // prefix, raw (escaped as the mode asks), suffix, into out.
-    static void ComposeCommandLine(const ModeValues& mode, std::string_view raw,
-                                   std::string& out);
+    static void ComposeCommandLine(const ModeValues& mode, std::string_view raw, std::string& out);
 
     const std::string& RawSourceText() const { return state_.raw_source_text; }
     const std::string& CommandLineText() const { return state_.command_line_text; }

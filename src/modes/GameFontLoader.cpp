@@ -233,8 +233,8 @@ GameFontLoad GameFontLoader::Load(GameFamily family, const QString& location) {
     if (!info.exists()) {
         return Failed(PathInMessage(location), QStringLiteral("there is no such file or folder"));
     }
-    const GameFileSearch::Order order = HasTintedFont(family) ? GameFileSearch::Order::kQuake3
-                                                              : GameFileSearch::Order::kQuake;
+    const GameFileSearch::Order order =
+        HasTintedFont(family) ? GameFileSearch::Order::kQuake3 : GameFileSearch::Order::kQuake;
     GameFileSearch search = info.isDir()
                                 ? GameFileSearch::InFolders(SearchFolders(family, location), order)
                                 : GameFileSearch::InArchive(location);

@@ -1,8 +1,7 @@
 #include "modes/GameModes.h"
 
-#include <utility>
-
 #include <QCoreApplication>
+#include <utility>
 
 #include "gamedata/GameFileSearch.h"
 #include "modes/GameFont.h"
@@ -190,8 +189,8 @@ std::vector<GameModes::ColourRow> GameModes::ColourRows() const {
     if (!state_.colour_set) {
         for (const ColorEntry& entry : kColorList) {
             rows.push_back({FromLatin1(entry.name), std::string(entry.code),
-                            static_cast<std::uint32_t>(
-                                GameFont::EngineColour(entry.code[1] - '0') & 0xFFFFFF)});
+                            static_cast<std::uint32_t>(GameFont::EngineColour(entry.code[1] - '0') &
+                                                       0xFFFFFF)});
         }
         return rows;
     }
@@ -200,8 +199,10 @@ std::vector<GameModes::ColourRow> GameModes::ColourRows() const {
                         std::string(colour.code), colour.rgb});
     }
     if (TakesHexColours(*state_.colour_set)) {
-        rows.push_back({QCoreApplication::translate("GameModes", "Other colour\u2026"), {},
-                        state_.tint, true});
+        rows.push_back({QCoreApplication::translate("GameModes", "Other colour\u2026"),
+                        {},
+                        state_.tint,
+                        true});
         for (const QString& code : recent_colours_) {
             const std::string bytes = code.toStdString();
             rows.push_back({code, bytes, HexColour(bytes).value_or(0)});

@@ -9,8 +9,7 @@ using K = RuleKind;
 
 constexpr EngineSet kQuake3Engines = {E::kQuake3Arena, E::kIoquake3, E::kOpenArena};
 // Every engine that reads a config line as Quake III does.
-constexpr EngineSet kQuake3LineEngines =
-    kQuake3Engines | EngineSet{E::kEtLegacy, E::kUrbanTerror};
+constexpr EngineSet kQuake3LineEngines = kQuake3Engines | EngineSet{E::kEtLegacy, E::kUrbanTerror};
 
 constexpr ByteSet kNotQuake2Ascii =
     ByteSet::Range(0x01, 0x1F) | ByteSet{0x7F} | ByteSet::Range(0x80, 0x9F) | ByteSet{0xFF};

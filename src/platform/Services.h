@@ -118,8 +118,7 @@ class Services {
 
     // A colour picked from a colour dialog, as 0xRRGGBB; nullopt: cancelled. The default
     // stands for a dialog that is always cancelled.
-    virtual std::optional<std::uint32_t> ChooseColour(const QString& title,
-                                                      std::uint32_t initial) {
+    virtual std::optional<std::uint32_t> ChooseColour(const QString& title, std::uint32_t initial) {
         (void)title;
         (void)initial;
         return std::nullopt;

@@ -518,8 +518,8 @@ void MainWindow::RefreshColourRows() {
             QPixmap swatch(12, 12);
             swatch.fill(QColor::fromRgb(static_cast<QRgb>(row.rgb)));
             item->setIcon(QIcon(swatch));
-            item->setToolTip(QString::fromLatin1(row.code.data(),
-                                                 static_cast<qsizetype>(row.code.size())));
+            item->setToolTip(
+                QString::fromLatin1(row.code.data(), static_cast<qsizetype>(row.code.size())));
         }
     }
     colour_rows_ = std::move(rows);

@@ -22,9 +22,7 @@ namespace {
 using testing::FakeServices;
 
 struct World {
-    explicit World(const QString& data_dir) : modes(editor, services, data_dir) {
-        modes.StartUp();
-    }
+    explicit World(const QString& data_dir) : modes(editor, services, data_dir) { modes.StartUp(); }
     FakeServices services;
     NameEditor editor{services};
     GameModes modes;
@@ -70,16 +68,51 @@ TEST_F(CurrentGamesTest, EachGameHasItsModeColoursAndEngines) {
         std::string raw;
     };
     const std::vector<Case> cases = {
-        {ModeItem::kOpenArena, "Mode: OpenArena", 9, "^8", false, false, {Engine::kOpenArena},
-         "^8", "^8A^8b"},
-        {ModeItem::kIoquake3, "Mode: ioquake3/Quake3e", 8, "^7", false, false,
-         {Engine::kIoquake3, Engine::kIoquake3Servers}, "^4", "^4A^4b"},
-        {ModeItem::kDarkPlaces, "Mode: DarkPlaces (Xonotic)", 10, "^9", true, true,
-         {Engine::kDarkPlaces}, "^9", "^9A^9b"},
-        {ModeItem::kEtLegacy, "Mode: Enemy Territory: Legacy", 32, "^O", false, false,
-         {Engine::kEtLegacy}, "^[", "^[A^[b"},
-        {ModeItem::kUrbanTerror, "Mode: Urban Terror", 8, "^7", false, false,
-         {Engine::kUrbanTerror}, "^1", "^1A^1b"},
+        {ModeItem::kOpenArena,
+         "Mode: OpenArena",
+         9,
+         "^8",
+         false,
+         false,
+         {Engine::kOpenArena},
+         "^8",
+         "^8A^8b"},
+        {ModeItem::kIoquake3,
+         "Mode: ioquake3/Quake3e",
+         8,
+         "^7",
+         false,
+         false,
+         {Engine::kIoquake3, Engine::kIoquake3Servers},
+         "^4",
+         "^4A^4b"},
+        {ModeItem::kDarkPlaces,
+         "Mode: DarkPlaces (Xonotic)",
+         10,
+         "^9",
+         true,
+         true,
+         {Engine::kDarkPlaces},
+         "^9",
+         "^9A^9b"},
+        {ModeItem::kEtLegacy,
+         "Mode: Enemy Territory: Legacy",
+         32,
+         "^O",
+         false,
+         false,
+         {Engine::kEtLegacy},
+         "^[",
+         "^[A^[b"},
+        {ModeItem::kUrbanTerror,
+         "Mode: Urban Terror",
+         8,
+         "^7",
+         false,
+         false,
+         {Engine::kUrbanTerror},
+         "^1",
+         "^1A^1b"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode_line);
@@ -146,10 +179,10 @@ TEST(HexColourCodeTest, EachChannelTakesTheNearestOfSixteenLevels) {
         std::string code;
     };
     const std::vector<Case> cases = {
-        {0x000000, "^x000"}, {0xFFFFFF, "^xFFF"}, {0xFF8800, "^xF80"},
-        {0x080808, "^x000"},  // 8 lies nearer 0 than 17
-        {0x090909, "^x111"},  // 9 lies nearer 17
-        {0x7F807F, "^x787"},  // 127 is level 7 (119), 128 level 8 (136)
+        {0x000000, "^x000"}, {0xFFFFFF, "^xFFF"},
+        {0xFF8800, "^xF80"}, {0x080808, "^x000"},  // 8 lies nearer 0 than 17
+        {0x090909, "^x111"},                       // 9 lies nearer 17
+        {0x7F807F, "^x787"},                       // 127 is level 7 (119), 128 level 8 (136)
         {0x123456, "^x135"},
     };
     for (const Case& c : cases) {
@@ -250,11 +283,14 @@ TEST(CurrentGameRulesTest, TheChecksOfTheNewEnginesFollowTheirSources) {
     const std::vector<Case> cases = {
         {"ET: Legacy keeps 35 bytes", Engine::kEtLegacy, long_name, {NameEffect::kCut}},
         {"ET: Legacy refuses a semicolon", Engine::kEtLegacy, "a;b", {NameEffect::kRefused}},
-        {"Urban Terror refuses a backslash", Engine::kUrbanTerror, "a\\b",
-         {NameEffect::kRefused}},
-        {"Urban Terror: a quote ends the name", Engine::kUrbanTerror, "a\"b",
+        {"Urban Terror refuses a backslash", Engine::kUrbanTerror, "a\\b", {NameEffect::kRefused}},
+        {"Urban Terror: a quote ends the name",
+         Engine::kUrbanTerror,
+         "a\"b",
          {NameEffect::kBreaksLine}},
-        {"DarkPlaces keeps 127 bytes", Engine::kDarkPlaces, std::string(130, 'a'),
+        {"DarkPlaces keeps 127 bytes",
+         Engine::kDarkPlaces,
+         std::string(130, 'a'),
          {NameEffect::kCut}},
         {"a clean name", Engine::kEtLegacy, "^1abc", {}},
     };

@@ -578,9 +578,11 @@ TEST_F(EngineRoundTripTest, DarkPlacesModeNamesArriveAsTheBoxShowsThem) {
         const char* saved;  // the name as the saved line writes it
     };
     const std::vector<Case> cases = {
-        {"a picked colour", 0xFF8800, {{kPicker, 'A'}, {-1, 'b'}}, "^xF80A^xF80b",
-         "^xF80A^xF80b"},
-        {"the half-opacity white and the grey", std::nullopt, {{8, 'h'}, {9, 'g'}}, "^8h^9g",
+        {"a picked colour", 0xFF8800, {{kPicker, 'A'}, {-1, 'b'}}, "^xF80A^xF80b", "^xF80A^xF80b"},
+        {"the half-opacity white and the grey",
+         std::nullopt,
+         {{8, 'h'}, {9, 'g'}},
+         "^8h^9g",
          "^8h^9g"},
         {"dollars and a setting's name", std::nullopt, Letters("a$$b$skill"),
          "^7a^7$^7$^7b^7$^7s^7k^7i^7l^7l", "^7a^7$$^7$$^7b^7$$^7s^7k^7i^7l^7l"},
@@ -597,8 +599,7 @@ TEST_F(EngineRoundTripTest, DarkPlacesModeNamesArriveAsTheBoxShowsThem) {
             composer.QueueColour(*c.picked);
         }
         ASSERT_EQ(composer.Compose(ModeItem::kDarkPlaces, c.clicks), c.raw);
-        EXPECT_EQ(composer.CommandLine(),
-                  std::string("name \"") + c.saved + "\" //GWK G2 v4.26");
+        EXPECT_EQ(composer.CommandLine(), std::string("name \"") + c.saved + "\" //GWK G2 v4.26");
         EXPECT_TRUE(composer.Says(Engine::kDarkPlaces).empty());
         composer.Save(game_dir + "/glyphwick.cfg");
 

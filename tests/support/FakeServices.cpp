@@ -77,7 +77,7 @@ std::optional<int> FakeServices::ChooseItem(const ItemChoiceRequest& request) {
 }
 
 std::optional<std::uint32_t> FakeServices::ChooseColour(const QString& title,
-                                                       std::uint32_t initial) {
+                                                        std::uint32_t initial) {
     (void)title;
     colour_requests.push_back(initial);
     if (colours_.empty()) {

@@ -34,8 +34,7 @@ class FakeServices : public Services {
     void CreateRegistryKeyInBackground(RegistryRoot root, const std::string& path,
                                        std::function<void(RegistryResult)> done) override;
     // With an empty queue the colour dialog is cancelled.
-    std::optional<std::uint32_t> ChooseColour(const QString& title,
-                                              std::uint32_t initial) override;
+    std::optional<std::uint32_t> ChooseColour(const QString& title, std::uint32_t initial) override;
 
     void QueueAnswer(MessageAnswer answer) { answers_.push_back(answer); }
     void QueueFileChoice(std::optional<FileChoice> choice) {

@@ -1,12 +1,12 @@
 #include "platform/qt/QtServices.h"
 
 #include <QClipboard>
+#include <QColorDialog>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QColorDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
@@ -247,14 +247,13 @@ QString QtServices::ClipboardText() {
     return clipboard != nullptr ? clipboard->text() : QString();
 }
 
-std::optional<std::uint32_t> QtServices::ChooseColour(const QString& title,
-                                                     std::uint32_t initial) {
+std::optional<std::uint32_t> QtServices::ChooseColour(const QString& title, std::uint32_t initial) {
     if (unattended_) {
         return initial;
     }
-    const QColor colour = QColorDialog::getColor(
-        QColor::fromRgb(static_cast<QRgb>(initial)), main_window_,
-        title.isEmpty() ? kApplicationTitle : title);
+    const QColor colour =
+        QColorDialog::getColor(QColor::fromRgb(static_cast<QRgb>(initial)), main_window_,
+                               title.isEmpty() ? kApplicationTitle : title);
     if (!colour.isValid()) {
         return std::nullopt;
     }
