@@ -213,7 +213,7 @@ TEST_F(CurrentGamesTest, ThePickerWritesTheNearestHexCodeAndRemembersIt) {
     ASSERT_EQ(w->services.colour_requests.size(), 1u);
     EXPECT_EQ(w->services.colour_requests[0], 0xFFFFFFu);
 
-    w->services.QueueColour(0xF08A05);
+    w->services.QueueColour(0xF88A05);  // 248, 138, 5: nearest 255, 136, 0
     w->modes.ChooseColor(picker);
     EXPECT_EQ(w->editor.Mode().color_code, "^xF80");
     w->Place("", "A");
@@ -296,8 +296,8 @@ TEST(CurrentGameRulesTest, TheChecksOfTheNewEnginesFollowTheirSources) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<std::uint8_t> slots(c.name.size(), 1);
-        const NameCheck check = NameCheck::Run(EngineSet{c.engine}, c.name, slots);
+        const std::vector<std::uint8_t> glyph_of(c.name.size(), 1);
+        const NameCheck check = NameCheck::Run(EngineSet{c.engine}, c.name, glyph_of);
         std::vector<NameEffect> effects;
         for (const NameFinding& f : check.Findings()) {
             effects.push_back(f.effect);

@@ -525,10 +525,14 @@ TEST_F(EngineRoundTripTest, OpenArenaKeepsItsOwnColourCodes) {
         const char* what;
         std::vector<Click> clicks;  // colour: a row of the OpenArena list
         const char* raw;
+        // What the check says the game code makes of it: its cleaning reads "^8" as black
+        // ((c - '0') & 7 is 0), so a name only in orange loses its colour codes in the game;
+        // the setting itself keeps every byte.
+        std::vector<NameEffect> says;
     };
     const std::vector<Case> cases = {
-        {"orange", {{8, 'O'}, {8, 'a'}}, "^8O^8a"},
-        {"orange between others", {{1, 'R'}, {8, 'o'}, {7, 'w'}}, "^1R^8o^7w"},
+        {"orange", {{8, 'O'}, {8, 'a'}}, "^8O^8a", {NameEffect::kColoursRemoved}},
+        {"orange between others", {{1, 'R'}, {8, 'o'}, {7, 'w'}}, "^1R^8o^7w", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -537,7 +541,7 @@ TEST_F(EngineRoundTripTest, OpenArenaKeepsItsOwnColourCodes) {
         ASSERT_TRUE(QDir().mkpath(game_dir));
         Composer composer(data_.path());
         ASSERT_EQ(composer.Compose(ModeItem::kOpenArena, c.clicks), c.raw);
-        EXPECT_TRUE(composer.Says(Engine::kOpenArena).empty());
+        EXPECT_EQ(composer.Says(Engine::kOpenArena), c.says);
         composer.Save(game_dir + "/glyphwick.cfg");
 
         const EngineOutcome run = RunEngine(kEngine, {"+set",    "com_basegame",  "baseoa",
