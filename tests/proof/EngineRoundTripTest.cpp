@@ -525,14 +525,10 @@ TEST_F(EngineRoundTripTest, OpenArenaKeepsItsOwnColourCodes) {
         const char* what;
         std::vector<Click> clicks;  // colour: a row of the OpenArena list
         const char* raw;
-        // What the check says the game code makes of it: its cleaning reads "^8" as black
-        // ((c - '0') & 7 is 0), so a name only in orange loses its colour codes in the game;
-        // the setting itself keeps every byte.
-        std::vector<NameEffect> says;
     };
     const std::vector<Case> cases = {
-        {"orange", {{8, 'O'}, {8, 'a'}}, "^8O^8a", {NameEffect::kColoursRemoved}},
-        {"orange between others", {{1, 'R'}, {8, 'o'}, {7, 'w'}}, "^1R^8o^7w", {}},
+        {"orange", {{8, 'O'}, {8, 'a'}}, "^8O^8a"},
+        {"orange between others", {{1, 'R'}, {8, 'o'}, {7, 'w'}}, "^1R^8o^7w"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -541,7 +537,7 @@ TEST_F(EngineRoundTripTest, OpenArenaKeepsItsOwnColourCodes) {
         ASSERT_TRUE(QDir().mkpath(game_dir));
         Composer composer(data_.path());
         ASSERT_EQ(composer.Compose(ModeItem::kOpenArena, c.clicks), c.raw);
-        EXPECT_EQ(composer.Says(Engine::kOpenArena), c.says);
+        EXPECT_TRUE(composer.Says(Engine::kOpenArena).empty());
         composer.Save(game_dir + "/glyphwick.cfg");
 
         const EngineOutcome run = RunEngine(kEngine, {"+set",    "com_basegame",  "baseoa",
@@ -564,6 +560,54 @@ TEST_F(EngineRoundTripTest, OpenArenaKeepsItsOwnColourCodes) {
         }
         ASSERT_TRUE(name.has_value()) << run.output.toStdString();
         EXPECT_EQ(name->toStdString(), c.raw);
+    }
+}
+
+// OpenArena's game code gets names of the OpenArena mode as bots' names and keeps what the
+// check says: only "^0" counts as black when it cleans a name, not its orange "^8".
+TEST_F(EngineRoundTripTest, OpenArenaGameCleansOrangeAsTheCheckSays) {
+    if (!QFileInfo(kEngine).isExecutable() || !QFileInfo(kBasePath + "/baseoa").isDir()) {
+        GTEST_SKIP() << "needs Debian's ioquake3-server and openarena-server ("
+                     << kEngine.toStdString() << ", " << kBasePath.toStdString() << ")";
+    }
+    struct Case {
+        const char* what;
+        std::vector<Click> clicks;
+        std::vector<NameEffect> says;
+        const char* keeps;  // nullptr: exactly the raw source
+    };
+    const std::vector<Case> cases = {
+        {"only orange", {{8, 'O'}, {8, 'a'}}, {}, nullptr},
+        {"orange and red", {{8, 'O'}, {1, 'r'}}, {}, nullptr},
+        {"only black", {{0, 'O'}, {0, 'a'}}, {NameEffect::kColoursRemoved}, "Oa"},
+    };
+    std::vector<std::string> raws;
+    QByteArray bots;
+    for (const Case& c : cases) {
+        Composer composer(data_.path());
+        raws.push_back(composer.Compose(ModeItem::kOpenArena, c.clicks));
+        EXPECT_EQ(composer.Says(Engine::kOpenArena), c.says) << c.what;
+        bots += "addbot sarge 1 free 0 \"" + QByteArray::fromStdString(raws.back()) + "\"\r\n";
+    }
+    QTemporaryDir home;
+    const QString game_dir = home.filePath(".openarena/baseoa");
+    ASSERT_TRUE(QDir().mkpath(game_dir));
+    QFile config(game_dir + "/bots.cfg");
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly) && config.write(bots) == bots.size());
+    config.close();
+    const EngineOutcome run = RunEngine(
+        kEngine, {"+set",     "com_basegame",  "baseoa",     "+set", "fs_basepath", kBasePath,
+                  "+set",     "com_homepath",  ".openarena", "+set", "dedicated",   "1",
+                  "+set",     "net_enabled",   "0",          "+set", "vm_game",     "0",
+                  "+set",     "sv_maxclients", "32",         "+map", "oa_dm1",      "+exec",
+                  "bots.cfg", "+quit"},
+        home.path());
+    ASSERT_TRUE(run.finished) << "engine did not finish";
+    const std::map<int, QByteArray> names = LoggedNames(run.output);
+    ASSERT_EQ(names.size(), cases.size()) << run.output.toStdString();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        ExpectKept(names.at(static_cast<int>(i)), cases[i].keeps, raws[i]);
     }
 }
 
