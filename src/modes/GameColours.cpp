@@ -45,7 +45,7 @@ constexpr std::array<GameColour, 10> kDarkPlaces = {{
     {"Cyan", "^5", 0x00FFFF},
     {"Magenta", "^6", 0xFF00FF},
     {"White", "^7", 0xFFFFFF},
-    {"White, half opacity", "^8", 0x808080},
+    {"Half white", "^8", 0x808080},
     {"Grey", "^9", 0x808080},
 }};
 

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -515,8 +516,13 @@ void MainWindow::RefreshColourRows() {
         auto* item = new QListWidgetItem(row.name, colour_list_);
         item->setForeground(text);
         if (swatches && !row.picker) {
+            // A grey frame, so the black swatch shows on the black list.
             QPixmap swatch(12, 12);
             swatch.fill(QColor::fromRgb(static_cast<QRgb>(row.rgb)));
+            QPainter frame(&swatch);
+            frame.setPen(kDimmedYellow);
+            frame.drawRect(0, 0, swatch.width() - 1, swatch.height() - 1);
+            frame.end();
             item->setIcon(QIcon(swatch));
             item->setToolTip(
                 QString::fromLatin1(row.code.data(), static_cast<qsizetype>(row.code.size())));
