@@ -77,6 +77,149 @@
     </message>
 </context>
 <context>
+    <name>GameColours</name>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Half white</source>
+        <translation>Halbweiß</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>Medium grey</source>
+        <translation>Mittelgrau</translation>
+    </message>
+    <message>
+        <source>Light grey</source>
+        <translation>Hellgrau</translation>
+    </message>
+    <message>
+        <source>Light grey 2</source>
+        <translation>Hellgrau 2</translation>
+    </message>
+    <message>
+        <source>Medium green</source>
+        <translation>Mittelgrün</translation>
+    </message>
+    <message>
+        <source>Medium yellow</source>
+        <translation>Mittelgelb</translation>
+    </message>
+    <message>
+        <source>Medium blue</source>
+        <translation>Mittelblau</translation>
+    </message>
+    <message>
+        <source>Medium red</source>
+        <translation>Mittelrot</translation>
+    </message>
+    <message>
+        <source>Medium orange</source>
+        <translation>Mittelorange</translation>
+    </message>
+    <message>
+        <source>Light orange</source>
+        <translation>Hellorange</translation>
+    </message>
+    <message>
+        <source>Medium cyan</source>
+        <translation>Mittelcyan</translation>
+    </message>
+    <message>
+        <source>Medium purple</source>
+        <translation>Mittellila</translation>
+    </message>
+    <message>
+        <source>Sky blue</source>
+        <translation>Himmelblau</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Steel blue</source>
+        <translation>Stahlblau</translation>
+    </message>
+    <message>
+        <source>Pale green</source>
+        <translation>Blassgrün</translation>
+    </message>
+    <message>
+        <source>Dark green</source>
+        <translation>Dunkelgrün</translation>
+    </message>
+    <message>
+        <source>Crimson</source>
+        <translation>Karminrot</translation>
+    </message>
+    <message>
+        <source>Dark red</source>
+        <translation>Dunkelrot</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>Ochre</source>
+        <translation>Ocker</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliv</translation>
+    </message>
+    <message>
+        <source>Pale yellow</source>
+        <translation>Blassgelb</translation>
+    </message>
+    <message>
+        <source>Light yellow</source>
+        <translation>Hellgelb</translation>
+    </message>
+</context>
+<context>
     <name>GameFileSearch</name>
     <message>
         <source>it is neither a PAK nor a pk3 (zip) archive</source>
@@ -166,6 +309,18 @@
     <message>
         <source>Bitmaps</source>
         <translation>Bitmaps</translation>
+    </message>
+    <message>
+        <source>Other colour…</source>
+        <translation>Andere Farbe…</translation>
+    </message>
+    <message>
+        <source>Name colour</source>
+        <translation>Farbe des Namens</translation>
+    </message>
+    <message>
+        <source>ERROR - The colour holds for now but cannot be remembered: %1.</source>
+        <translation>FEHLER - Die Farbe gilt vorerst, kann aber nicht gespeichert werden: %1.</translation>
     </message>
 </context>
 <context>

@@ -39,7 +39,8 @@ constexpr char kUsage[] =
     "FILE, a saved name (.gwk) or game config (.cfg), is opened to edit its name again.\n"
     "\n"
     "  --game ID          start in that game's mode: q3a, quakeworld, quake2, rivctf, hexen2,\n"
-    "                     icq, starcraft, unreal; quakeworld-mod and hexen2-mod need --charset\n"
+    "                     icq, starcraft, unreal, openarena, ioquake3, darkplaces, etlegacy,\n"
+    "                     urbanterror; quakeworld-mod and hexen2-mod need --charset\n"
     "  --charset FILE     the charset bitmap of a MOD mode\n"
     "  --game-data PATH   draw the glyphs with the font of the game at PATH (its folder or\n"
     "                     one of its archives), for this run\n"
@@ -56,7 +57,7 @@ struct StartMode {
     std::optional<ModeItem> base;
 };
 
-constexpr std::array<StartMode, 10> kStartModes = {{
+constexpr std::array<StartMode, 15> kStartModes = {{
     {"q3a", ModeItem::kQuake3Arena, {}},
     {"quakeworld", ModeItem::kQuakeWorld, {}},
     {"quakeworld-mod", ModeItem::kQuakeWorldMod, ModeItem::kQuakeWorld},
@@ -67,6 +68,11 @@ constexpr std::array<StartMode, 10> kStartModes = {{
     {"icq", ModeItem::kIcq, {}},
     {"starcraft", ModeItem::kStarCraft, {}},
     {"unreal", ModeItem::kUnrealTournament, {}},
+    {"openarena", ModeItem::kOpenArena, {}},
+    {"ioquake3", ModeItem::kIoquake3, {}},
+    {"darkplaces", ModeItem::kDarkPlaces, {}},
+    {"etlegacy", ModeItem::kEtLegacy, {}},
+    {"urbanterror", ModeItem::kUrbanTerror, {}},
 }};
 
 QString Text(std::string_view text) {

@@ -56,9 +56,7 @@ void NameEditor::PlaceGlyph() {
     // Composed into the shown texts' own buffers: a click allocates nothing once they are big
     // enough.
     ComposeRawSource(state_.raw_source_text);
-    state_.command_line_text.assign(state_.mode.command_prefix)
-        .append(state_.raw_source_text)
-        .append(state_.mode.command_suffix);
+    ComposeCommandLine(state_.mode, state_.raw_source_text, state_.command_line_text);
 }
 
 void NameEditor::PlaceBlank() {
@@ -68,9 +66,7 @@ void NameEditor::PlaceBlank() {
     MutableSlot(state_.slot_cursor) = NameSlot{};
     ++state_.slot_cursor;
     ComposeRawSource(state_.raw_source_text);
-    state_.command_line_text.assign(state_.mode.command_prefix)
-        .append(state_.raw_source_text)
-        .append(state_.mode.command_suffix);
+    ComposeCommandLine(state_.mode, state_.raw_source_text, state_.command_line_text);
 }
 
 void NameEditor::NewName() {
@@ -119,7 +115,25 @@ void NameEditor::ComposeRawSource(std::string& raw) const {
 }
 
 std::string NameEditor::CommandLine() const {
-    return state_.mode.command_prefix + RawSource() + state_.mode.command_suffix;
+    std::string line;
+    ComposeCommandLine(state_.mode, RawSource(), line);
+    return line;
+}
+
+void NameEditor::ComposeCommandLine(const ModeValues& mode, std::string_view raw,
+                                    std::string& out) {
+    out.assign(mode.command_prefix);
+    if (!mode.doubles_escapes) {
+        out.append(raw);
+    } else {
+        for (const char c : raw) {
+            if (c == '\\' || c == '$') {
+                out += c;
+            }
+            out += c;
+        }
+    }
+    out.append(mode.command_suffix);
 }
 
 }  // namespace glyphwick

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "editor/ModeValues.h"
 #include "editor/NameSlot.h"
@@ -49,8 +50,10 @@ class NameEditor {
 
     // Composed afresh from the slots: the joined slot strings without trailing spaces.
     std::string RawSource() const;
-    // Composed afresh: prefix, RawSource, suffix.
+    // Composed afresh: prefix, RawSource (escaped as the mode asks), suffix.
     std::string CommandLine() const;
+    // prefix, raw (escaped as the mode asks), suffix, into out.
+    static void ComposeCommandLine(const ModeValues& mode, std::string_view raw, std::string& out);
 
     const std::string& RawSourceText() const { return state_.raw_source_text; }
     const std::string& CommandLineText() const { return state_.command_line_text; }

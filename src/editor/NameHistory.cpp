@@ -52,8 +52,7 @@ void NameHistory::Apply(const Snapshot& snapshot) {
     state.raw_source_text = snapshot.raw_source_text;
     // The Command Line box wraps that text in the mode in force now, which a mode switch
     // since may have changed.
-    state.command_line_text =
-        state.mode.command_prefix + snapshot.raw_source_text + state.mode.command_suffix;
+    NameEditor::ComposeCommandLine(state.mode, snapshot.raw_source_text, state.command_line_text);
     editor_.RestoreState(std::move(state));
     settled_cursor_ = snapshot.cursor;
 }

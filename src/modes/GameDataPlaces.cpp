@@ -30,6 +30,13 @@ std::vector<KnownFolders> FoldersOf(GameFamily family) {
                  {"OpenArena"},
                  {".openarena", ".local/share/OpenArena", "Library/Application Support/OpenArena"}},
             };
+        case GameFamily::kOpenArena:
+            return {
+                {{"openarena", "OpenArena"},
+                 {},
+                 {"OpenArena"},
+                 {".openarena", ".local/share/OpenArena", "Library/Application Support/OpenArena"}},
+            };
         case GameFamily::kQuake:
             return {
                 {{"quake", "Quake"},

@@ -37,6 +37,10 @@ std::optional<GameArt> GameArtOf(std::string_view bitmap) {
     return std::nullopt;
 }
 
+bool HasTintedFont(GameFamily family) {
+    return family == GameFamily::kQuake3Arena || family == GameFamily::kOpenArena;
+}
+
 std::optional<GameFamily> FamilyOfMode(ModeItem item) {
     switch (item) {
         case ModeItem::kQuake3Arena:
@@ -48,6 +52,15 @@ std::optional<GameFamily> FamilyOfMode(ModeItem item) {
             return GameFamily::kQuake2;
         case ModeItem::kHexen2:
             return GameFamily::kHexen2;
+        case ModeItem::kOpenArena:
+            return GameFamily::kOpenArena;
+        // These games draw Quake III's bigchars (Xonotic's own fonts are outline fonts, which
+        // the map cannot show), found where Quake III's data is.
+        case ModeItem::kIoquake3:
+        case ModeItem::kDarkPlaces:
+        case ModeItem::kEtLegacy:
+        case ModeItem::kUrbanTerror:
+            return GameFamily::kQuake3Arena;
         case ModeItem::kQuakeWorldMod:
         case ModeItem::kHexen2Mod:
         case ModeItem::kIcq:

@@ -9,7 +9,7 @@
 namespace glyphwick {
 
 // The games whose own font can stand in for the built-in charset art.
-enum class GameFamily { kQuake3Arena, kQuake, kQuake2, kHexen2 };
+enum class GameFamily { kQuake3Arena, kQuake, kQuake2, kHexen2, kOpenArena };
 
 struct GameFamilyInfo {
     GameFamily family;
@@ -17,11 +17,12 @@ struct GameFamilyInfo {
     std::string_view name;  // in messages
 };
 
-inline constexpr std::array<GameFamilyInfo, 4> kGameFamilies = {{
+inline constexpr std::array<GameFamilyInfo, 5> kGameFamilies = {{
     {GameFamily::kQuake3Arena, "q3a", "Quake III Arena"},
     {GameFamily::kQuake, "quakeworld", "Quake"},
     {GameFamily::kQuake2, "quake2", "Quake II"},
     {GameFamily::kHexen2, "hexen2", "Hexen II"},
+    {GameFamily::kOpenArena, "openarena", "OpenArena"},
 }};
 
 const GameFamilyInfo& InfoOf(GameFamily family);
@@ -33,6 +34,9 @@ struct GameArt {
     int colour = 7;
 };
 std::optional<GameArt> GameArtOf(std::string_view bitmap);
+
+// Whether the game's font is Quake III's grey texels that the engine tints (bigchars.tga).
+bool HasTintedFont(GameFamily family);
 
 // The game whose font a Game menu item shows; nullopt for the MOD and generic items.
 std::optional<GameFamily> FamilyOfMode(ModeItem item);

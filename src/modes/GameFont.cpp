@@ -109,11 +109,27 @@ GameFont GameFont::Indexed(const IndexedImage& glyphs, const Palette& palette, i
 }
 
 CharsetBitmap GameFont::Charset(int colour) const {
+    return TintedCharset(EngineColour(colour));
+}
+
+CharsetBitmap GameFont::TintWhiteArt(const CharsetBitmap& white, QRgb tint) {
+    QImage surface = white.Surface().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < surface.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(surface.scanLine(y));
+        for (int x = 0; x < surface.width(); ++x) {
+            const QRgb p = row[x];
+            row[x] = qRgb(Blend(qRed(p), qRed(tint), 255), Blend(qGreen(p), qGreen(tint), 255),
+                          Blend(qBlue(p), qBlue(tint), 255));
+        }
+    }
+    return *CharsetBitmap::FromImage(surface);
+}
+
+CharsetBitmap GameFont::TintedCharset(QRgb tint) const {
     if (!tinted_) {
         return *CharsetBitmap::FromImage(picture_);
     }
-    const QRgb tint = EngineColour(colour);
-    const bool black = tint == qRgb(0, 0, 0);
+    const bool black = (tint & 0xFFFFFF) == 0;
     const std::vector<quint8> outline = black ? OutlineOf(picture_) : std::vector<quint8>();
     QImage surface(kSide, kSide, QImage::Format_RGB32);
     for (int y = 0; y < kSide; ++y) {

@@ -25,6 +25,11 @@ class GameFont {
     // each texel times the colour, blended over black. Black glyphs get a grey outline on the
     // transparent pixels around them, so they can be seen on the black map.
     CharsetBitmap Charset(int colour) const;
+    // The same in any colour (the colour matters for a tinted font only).
+    CharsetBitmap TintedCharset(QRgb tint) const;
+    // A built-in charset drawn in white on black, times the colour: what the engine's multiply
+    // makes of white glyphs.
+    static CharsetBitmap TintWhiteArt(const CharsetBitmap& white, QRgb tint);
 
     // Quake III's colour table: black, red, green, yellow, blue, cyan, magenta, white.
     static QRgb EngineColour(int colour);

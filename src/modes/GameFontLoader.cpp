@@ -186,6 +186,8 @@ QStringList GameFontLoader::BaseFolders(GameFamily family) {
     switch (family) {
         case GameFamily::kQuake3Arena:
             return {QStringLiteral("baseq3"), QStringLiteral("baseoa")};
+        case GameFamily::kOpenArena:
+            return {QStringLiteral("baseoa")};
         case GameFamily::kQuake:
             return {QStringLiteral("id1")};
         case GameFamily::kQuake2:
@@ -199,6 +201,7 @@ QStringList GameFontLoader::BaseFolders(GameFamily family) {
 QString GameFontLoader::FontFile(GameFamily family) {
     switch (family) {
         case GameFamily::kQuake3Arena:
+        case GameFamily::kOpenArena:
             return QStringLiteral("gfx/2d/bigchars.tga");
         case GameFamily::kQuake:
             return QStringLiteral("gfx.wad");
@@ -241,14 +244,14 @@ GameFontLoad GameFontLoader::Load(GameFamily family, const QString& location) {
             PathInMessage(location),
             QCoreApplication::translate("GameFontLoader", "there is no such file or folder"));
     }
-    const GameFileSearch::Order order = family == GameFamily::kQuake3Arena
-                                            ? GameFileSearch::Order::kQuake3
-                                            : GameFileSearch::Order::kQuake;
+    const GameFileSearch::Order order =
+        HasTintedFont(family) ? GameFileSearch::Order::kQuake3 : GameFileSearch::Order::kQuake;
     GameFileSearch search = info.isDir()
                                 ? GameFileSearch::InFolders(SearchFolders(family, location), order)
                                 : GameFileSearch::InArchive(location);
     switch (family) {
         case GameFamily::kQuake3Arena:
+        case GameFamily::kOpenArena:
             return LoadQuake3(search);
         case GameFamily::kQuake:
             return LoadQuake(search);

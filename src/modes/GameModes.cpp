@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "gamedata/GameFileSearch.h"
+#include "modes/GameFont.h"
 #include "modes/GameFonts.h"
 #include "modes/GlyphTables.h"
 #include "modes/ModeIds.h"
@@ -18,9 +19,12 @@ namespace glyphwick {
 
 namespace {
 
+QString FromLatin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QString IdText(ModeItem item) {
-    const std::string_view id = ModeId(item);
-    return QString::fromLatin1(id.data(), static_cast<qsizetype>(id.size()));
+    return FromLatin1(ModeId(item));
 }
 
 QString FamilyName(GameFamily family) {
@@ -69,14 +73,14 @@ void GameModes::RestoreLast() {
             Choose(*item);
         }
     }
-    if (state_.item != ModeItem::kQuake3Arena || !state_.color_list_enabled) {
+    if (!state_.color_list_enabled) {
         return;
     }
+    // A code the mode's list does not hold (another game's colour) is left alone.
     const std::string code = settings_->LastColour().toStdString();
-    for (std::size_t i = 0; i < kColorList.size(); ++i) {
-        if (kColorList[i].code == code && editor_.Mode().color_code != code) {
-            ChooseColor(static_cast<int>(i));
-        }
+    const int row = RowOfCode(code);
+    if (row >= 0 && editor_.Mode().color_code != code) {
+        ChooseColor(row);
     }
 }
 
@@ -98,7 +102,7 @@ void GameModes::RememberCurrent() {
         settings_->SetModCharset(id, state_.mod_charset);
         changed = true;
     }
-    if (state_.item == ModeItem::kQuake3Arena && state_.color_list_enabled) {
+    if (state_.color_list_enabled) {
         keep(QString::fromStdString(editor_.Mode().color_code), settings_->LastColour(),
              &AppSettings::SetLastColour);
     }
@@ -125,6 +129,12 @@ bool GameModes::Choose(ModeItem item) {
 }
 
 bool GameModes::RunItem(ModeItem item) {
+    if (item != ModeItem::kQuakeWorldMod && item != ModeItem::kHexen2Mod) {
+        state_.colour_set.reset();
+        state_.tinted_family.reset();
+        state_.tint = 0xFFFFFF;
+        editor_.Mode().doubles_escapes = false;
+    }
     switch (item) {
         case ModeItem::kQuakeWorld:
             if (!LoadCharset(kQuakeWorldBitmap)) {
@@ -157,11 +167,182 @@ bool GameModes::RunItem(ModeItem item) {
             return SetupGeneric();
         case ModeItem::kQuake3Arena:
             return SetupQ3A();
+        case ModeItem::kOpenArena:
+        case ModeItem::kIoquake3:
+        case ModeItem::kDarkPlaces:
+        case ModeItem::kEtLegacy:
+        case ModeItem::kUrbanTerror:
+            return SetupCurrentGame(item);
     }
     return false;
 }
 
+// The Quake III-engine games played today: Quake III's glyph table and command, the game's
+// own colours, and (DarkPlaces) '\' and '$' doubled in the command.
+bool GameModes::SetupCurrentGame(ModeItem item) {
+    EnableSaveItems();
+    editor_.NewName();
+    state_.colour_set = ColourSetOf(item);
+    state_.tinted_family = FamilyOfMode(item);
+    if (!ShowTint(0xFFFFFF)) {
+        return false;
+    }
+    state_.tint = 0xFFFFFF;
+    state_.color_list_enabled = true;
+    ModeValues& mode = editor_.Mode();
+    mode.color_code = "^7";
+    mode.game_kind = GameKind::kQuake3Arena;
+    mode.command_prefix = kNamePrefix;
+    mode.command_suffix = kNameSuffix;
+    mode.glyph_table = Quake3ArenaTable();
+    mode.doubles_escapes = item == ModeItem::kDarkPlaces;
+    ShowEmptyCommand();
+    return true;
+}
+
+bool GameModes::ShowTint(std::uint32_t rgb) {
+    if (fonts_ != nullptr && state_.tinted_family) {
+        const GameFontLoad load = fonts_->Load(*state_.tinted_family);
+        if (load.outcome == GameFontLoad::Outcome::kLoaded) {
+            editor_.Mode().charset = load.font->TintedCharset(static_cast<QRgb>(rgb));
+            state_.art = kQuake3WhiteBitmap;
+            state_.game_font = true;
+            return true;
+        }
+        if (load.outcome == GameFontLoad::Outcome::kFailed) {
+            ReportFontFailure(*state_.tinted_family, load);
+            return false;
+        }
+    }
+    return ShowBuiltInTint(rgb);
+}
+
+bool GameModes::ShowBuiltInTint(std::uint32_t rgb) {
+    // Black glyphs on the black map: the built-in black art has an outline of its own.
+    if ((rgb & 0xFFFFFF) == 0) {
+        if (!LoadCharsetFile(BitmapPath(kColorList[2].bitmap))) {
+            return false;
+        }
+    } else {
+        const CharsetLoadResult white = CharsetBitmap::Load(BitmapPath(kQuake3WhiteBitmap));
+        if (!white.bitmap) {
+            services_.ShowText(
+                QStringLiteral("ERROR - Could not load the charset bitmap \"%1\": %2.")
+                    .arg(BitmapPath(kQuake3WhiteBitmap), white.error));
+            return false;
+        }
+        editor_.Mode().charset = GameFont::TintWhiteArt(*white.bitmap, static_cast<QRgb>(rgb));
+    }
+    state_.art = kQuake3WhiteBitmap;
+    state_.game_font = false;
+    return true;
+}
+
+void GameModes::SetSettings(AppSettings* settings) {
+    settings_ = settings;
+    if (settings_ != nullptr) {
+        recent_colours_.clear();
+        for (const QString& code : settings_->RecentColourCodes()) {
+            // Only well-formed codes: the settings file is the user's to edit.
+            if (HexColour(code.toStdString()) && !recent_colours_.contains(code)) {
+                recent_colours_.append(code);
+            }
+        }
+    }
+}
+
+std::vector<GameModes::ColourRow> GameModes::ColourRows() const {
+    std::vector<ColourRow> rows;
+    if (!state_.colour_set) {
+        for (const ColorEntry& entry : kColorList) {
+            rows.push_back({QCoreApplication::translate("ColorList", entry.name.data()),
+                            std::string(entry.code),
+                            static_cast<std::uint32_t>(GameFont::EngineColour(entry.code[1] - '0') &
+                                                       0xFFFFFF)});
+        }
+        return rows;
+    }
+    for (const GameColour& colour : ColoursOf(*state_.colour_set)) {
+        rows.push_back({QCoreApplication::translate("GameColours", colour.name.data()),
+                        std::string(colour.code), colour.rgb});
+    }
+    if (TakesHexColours(*state_.colour_set)) {
+        rows.push_back({QCoreApplication::translate("GameModes", "Other colour\u2026"),
+                        {},
+                        state_.tint,
+                        true});
+        for (const QString& code : recent_colours_) {
+            const std::string bytes = code.toStdString();
+            rows.push_back({code, bytes, HexColour(bytes).value_or(0)});
+        }
+    }
+    return rows;
+}
+
+int GameModes::RowOfCode(std::string_view code) const {
+    const std::vector<ColourRow> rows = ColourRows();
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (!rows[row].picker && rows[row].code == code) {
+            return static_cast<int>(row);
+        }
+    }
+    return -1;
+}
+
+void GameModes::ChooseGameColour(int index) {
+    const std::vector<ColourRow> rows = ColourRows();
+    if (index < 0 || index >= static_cast<int>(rows.size())) {
+        services_.ShowText(
+            QCoreApplication::translate("GameModes", "ERROR - An unknown error occured."));
+        return;
+    }
+    ColourRow row = rows[static_cast<std::size_t>(index)];
+    if (row.picker) {
+        const std::optional<std::uint32_t> picked = services_.ChooseColour(
+            QCoreApplication::translate("GameModes", "Name colour"), state_.tint);
+        if (!picked) {
+            return;
+        }
+        row.code = HexColourCode(*picked);
+        row.rgb = *HexColour(row.code);
+    }
+    // The code changes only together with the map, so a failed load changes neither.
+    if (!ShowTint(row.rgb)) {
+        return;
+    }
+    state_.tint = row.rgb;
+    editor_.Mode().color_code = row.code;
+    if (HexColour(row.code)) {
+        RememberRecentColour(row.code);
+    }
+}
+
+void GameModes::RememberRecentColour(const std::string& code) {
+    constexpr qsizetype kKept = 8;
+    const QString text = QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
+    recent_colours_.removeAll(text);
+    recent_colours_.prepend(text);
+    while (recent_colours_.size() > kKept) {
+        recent_colours_.removeLast();
+    }
+    if (settings_ == nullptr) {
+        return;
+    }
+    settings_->SetRecentColourCodes(recent_colours_);
+    QString error;
+    if (!settings_->Save(&error)) {
+        services_.ShowText(
+            QCoreApplication::translate(
+                "GameModes", "ERROR - The colour holds for now but cannot be remembered: %1.")
+                .arg(error));
+    }
+}
+
 void GameModes::ChooseColor(int index) {
+    if (state_.colour_set) {
+        ChooseGameColour(index);
+        return;
+    }
     if (index < 0 || index >= static_cast<int>(kColorList.size())) {
         services_.ShowText(
             QCoreApplication::translate("GameModes", "ERROR - An unknown error occured."));
@@ -291,8 +472,27 @@ void GameModes::RememberFontChoice(GameFamily family, bool use_game_font, const 
     }
 }
 
+std::optional<GameArt> GameModes::CurrentArt() const {
+    if (state_.tinted_family) {
+        return GameArt{*state_.tinted_family, 7};
+    }
+    return GameArtOf(state_.art);
+}
+
+// The game's font in the colour of the map: a colour index of the Quake III Arena list, or
+// the colour of a game played today.
+void GameModes::ShowFont(const GameFont& font, int colour) {
+    if (state_.tinted_family) {
+        editor_.Mode().charset = font.TintedCharset(static_cast<QRgb>(state_.tint));
+        state_.game_font = true;
+        return;
+    }
+    const std::string relative = state_.art;
+    ShowGameFont(relative, font, colour);
+}
+
 std::optional<GameFamily> GameModes::ArtFamily() const {
-    const std::optional<GameArt> art = GameArtOf(state_.art);
+    const std::optional<GameArt> art = CurrentArt();
     if (fonts_ == nullptr || !art) {
         return std::nullopt;
     }
@@ -300,13 +500,13 @@ std::optional<GameFamily> GameModes::ArtFamily() const {
 }
 
 bool GameModes::UseGameFont(bool use) {
-    const std::optional<GameArt> art = GameArtOf(state_.art);
+    const std::optional<GameArt> art = CurrentArt();
     if (fonts_ == nullptr || !art) {
         return false;
     }
     const std::string relative = state_.art;
     if (!use) {
-        if (!LoadBuiltInArt(relative)) {
+        if (state_.tinted_family ? !ShowBuiltInTint(state_.tint) : !LoadBuiltInArt(relative)) {
             return false;
         }
         RememberFontChoice(art->family, false, {});
@@ -326,13 +526,13 @@ bool GameModes::UseGameFont(bool use) {
                 .arg(FamilyName(art->family), GameFontLoader::FontFile(art->family)));
         return false;
     }
-    ShowGameFont(relative, *load.font, art->colour);
+    ShowFont(*load.font, art->colour);
     RememberFontChoice(art->family, true, {});
     return true;
 }
 
 bool GameModes::ChooseGameFolder() {
-    const std::optional<GameArt> art = GameArtOf(state_.art);
+    const std::optional<GameArt> art = CurrentArt();
     if (fonts_ == nullptr || !art) {
         return false;
     }
@@ -340,9 +540,8 @@ bool GameModes::ChooseGameFolder() {
     FileDialogRequest request;
     request.kind = FileDialogKind::kFolder;
     request.title = QCoreApplication::translate("GameModes", "Game folder");
-    request.filters = {
-        {QCoreApplication::translate("GameModes", "Game archives"),
-         family == GameFamily::kQuake3Arena ? QStringLiteral("*.pk3") : QStringLiteral("*.pak")}};
+    request.filters = {{QCoreApplication::translate("GameModes", "Game archives"),
+                        HasTintedFont(family) ? QStringLiteral("*.pk3") : QStringLiteral("*.pak")}};
     request.initial_dir = fonts_->FolderToOffer(family);
     request.path_must_exist = true;
     request.file_must_exist = true;
@@ -366,8 +565,7 @@ bool GameModes::ChooseGameFolder() {
                      GameFontLoader::BaseFolders(family).join(QStringLiteral(", "))));
         return false;
     }
-    const std::string relative = state_.art;
-    ShowGameFont(relative, *load.font, art->colour);
+    ShowFont(*load.font, art->colour);
     RememberFontChoice(family, true, choice->path);
     return true;
 }
@@ -389,8 +587,8 @@ bool GameModes::LoadCharsetFile(const QString& path) {
 }
 
 bool GameModes::ChooseModBitmap(ModeItem item) {
-    FileDialogRequest request = OpenFileRequest(
-        QCoreApplication::translate("GameModes", "Bitmaps"), QStringLiteral("*.bmp"));
+    FileDialogRequest request = OpenFileRequest(QCoreApplication::translate("GameModes", "Bitmaps"),
+                                                QStringLiteral("*.bmp"));
     if (folders_ != nullptr) {
         request.initial_dir = folders_->StartFolder(QStringLiteral("mod-charset"), IdText(item),
                                                     DialogFolders::Files::kOther);

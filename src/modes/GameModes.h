@@ -1,17 +1,22 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "editor/NameEditor.h"
+#include "modes/GameColours.h"
 #include "modes/GameFamily.h"
 #include "modes/ModeCatalog.h"
 
 namespace glyphwick {
 
+class AppSettings;
 class GameFont;
 class AppSettings;
 class DialogFolders;
@@ -36,6 +41,11 @@ class GameModes {
         // The mode in effect, and the bitmap the last MOD mode showed.
         ModeItem item = ModeItem::kQuake3Arena;
         QString mod_charset;
+        // The modes of the games played today: their colours, the colour in force (0xRRGGBB)
+        // and the game whose font the map shows, tinted by that colour.
+        std::optional<ColourSet> colour_set;
+        std::uint32_t tint = 0xFFFFFF;
+        std::optional<GameFamily> tinted_family;
 
         bool operator==(const State&) const = default;
     };
@@ -53,11 +63,27 @@ class GameModes {
     // A click on the colour list; index is the list's current row.
     void ChooseColor(int index);
 
+    // One row of the colour list.
+    struct ColourRow {
+        QString name;
+        std::string code;   // empty for the row that opens the colour picker
+        std::uint32_t rgb;  // 0xRRGGBB
+        bool picker = false;
+    };
+    // The rows of the colour list in the current mode: the game's named colours; where the
+    // game takes "^xRGB", a row that opens a colour picker and the codes picked lately.
+    std::vector<ColourRow> ColourRows() const;
+    // Whether the list shows a colour swatch beside each name (the games played today).
+    bool ColourSwatches() const { return state_.colour_set.has_value(); }
+    // The row of the colour list holding this code, or -1.
+    int RowOfCode(std::string_view code) const;
+    // Where the last mode and colour and the codes picked lately are remembered; without it
+    // (nullptr) nothing is remembered beyond this run.
+    void SetSettings(AppSettings* settings);
+
     // Where the games' own fonts come from; without it (nullptr) every mode shows the
     // built-in art.
     void SetGameFonts(GameFonts* fonts) { fonts_ = fonts; }
-    // Where the last mode and colour are kept; without it (nullptr) nothing is remembered.
-    void SetSettings(AppSettings* settings) { settings_ = settings; }
     // Where the MOD charset dialog starts; without it, the default folder of every dialog.
     void SetDialogFolders(DialogFolders* folders) { folders_ = folders; }
     // Enters the mode and colour of the last run, after StartUp. A MOD mode whose bitmap is
@@ -101,6 +127,16 @@ class GameModes {
 
   private:
     bool RunItem(ModeItem item);
+    bool SetupCurrentGame(ModeItem item);
+    // The map in this colour: the game's font where it is wanted and found, else the built-in
+    // art times the colour.
+    bool ShowTint(std::uint32_t rgb);
+    bool ShowBuiltInTint(std::uint32_t rgb);
+    void ChooseGameColour(int index);
+    void RememberRecentColour(const std::string& code);
+    // The game and colour the map shows, when a game's font can take the place of the art.
+    std::optional<GameArt> CurrentArt() const;
+    void ShowFont(const GameFont& font, int colour);
     bool LoadCharset(std::string_view relative);
     bool LoadCharsetFile(const QString& path);
     bool LoadBuiltInArt(std::string_view relative);
@@ -120,6 +156,7 @@ class GameModes {
     GameFonts* fonts_ = nullptr;
     AppSettings* settings_ = nullptr;
     DialogFolders* folders_ = nullptr;
+    QStringList recent_colours_;  // "^xRGB" codes, the newest first
     bool starting_up_ = false;
 };
 

@@ -6,7 +6,7 @@
 
 namespace glyphwick {
 
-// The ten items of the Game menu, in menu order.
+// The items of the Game menu, in menu order.
 enum class ModeItem {
     kQuakeWorld,
     kQuakeWorldMod,
@@ -18,7 +18,16 @@ enum class ModeItem {
     kQuake3Arena,
     kStarCraft,
     kUnrealTournament,
+    // The Quake III-engine games played today, after a separator of their own.
+    kOpenArena,
+    kIoquake3,
+    kDarkPlaces,
+    kEtLegacy,
+    kUrbanTerror,
 };
+
+// The first of the items that follow the separator at the end of the game list.
+inline constexpr ModeItem kFirstCurrentGame = ModeItem::kOpenArena;
 
 struct ModeItemInfo {
     ModeItem item;
@@ -29,7 +38,7 @@ struct ModeItemInfo {
     std::string_view mode_line;
 };
 
-inline constexpr std::array<ModeItemInfo, 10> kModeItems = {{
+inline constexpr std::array<ModeItemInfo, 15> kModeItems = {{
     {ModeItem::kQuakeWorld, "QuakeWorld", "LoadQuakeWorld", "QuakeWorld (Quake)", "QuakeWorld",
      "Mode: Quake (1)/QuakeWorld"},
     {ModeItem::kQuakeWorldMod, "QuakeWorldMOD", "LoadQuakeWorld", "QuakeWorld (Quake)",
@@ -45,6 +54,13 @@ inline constexpr std::array<ModeItemInfo, 10> kModeItems = {{
     {ModeItem::kStarCraft, "StarCraft", "", "", "StarCraft", "Mode: StarCraft"},
     {ModeItem::kUnrealTournament, "UnrealTournament", "", "", "Unreal Tournament",
      "Mode: Unreal Tournament"},
+    {ModeItem::kOpenArena, "OpenArena", "", "", "OpenArena", "Mode: OpenArena"},
+    {ModeItem::kIoquake3, "Ioquake3", "", "", "ioquake3/Quake3e", "Mode: ioquake3/Quake3e"},
+    {ModeItem::kDarkPlaces, "DarkPlaces", "", "", "DarkPlaces (Xonotic)",
+     "Mode: DarkPlaces (Xonotic)"},
+    {ModeItem::kEtLegacy, "ETLegacy", "", "", "Enemy Territory: Legacy",
+     "Mode: Enemy Territory: Legacy"},
+    {ModeItem::kUrbanTerror, "UrbanTerror", "", "", "Urban Terror", "Mode: Urban Terror"},
 }};
 
 const ModeItemInfo& InfoOf(ModeItem item);

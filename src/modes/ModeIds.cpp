@@ -25,6 +25,16 @@ std::string_view ModeId(ModeItem item) {
             return "starcraft";
         case ModeItem::kUnrealTournament:
             return "unreal";
+        case ModeItem::kOpenArena:
+            return "openarena";
+        case ModeItem::kIoquake3:
+            return "ioquake3";
+        case ModeItem::kDarkPlaces:
+            return "darkplaces";
+        case ModeItem::kEtLegacy:
+            return "etlegacy";
+        case ModeItem::kUrbanTerror:
+            return "urbanterror";
     }
     return {};
 }

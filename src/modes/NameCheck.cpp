@@ -96,8 +96,13 @@ constexpr std::string_view kEzCaretNote = QT_TRANSLATE_NOOP(
 class EngineRun {
   public:
     EngineRun(Engine engine, std::string_view name, std::span<const std::uint8_t> slot_of,
-              const ByteSet& present, std::vector<NameFinding>& found)
-        : engine_(engine), name_(name), slot_of_(slot_of), present_(present), found_(found) {}
+              const ByteSet& present, bool escaped, std::vector<NameFinding>& found)
+        : engine_(engine),
+          name_(name),
+          slot_of_(slot_of),
+          present_(present),
+          escaped_(escaped),
+          found_(found) {}
 
     void Run() {
         const std::span<const NameRule> rules = NameRules();
@@ -161,12 +166,12 @@ class EngineRun {
                     }
                     break;
                 case RuleKind::kDollarExpansion:
-                    if (present.Contains('$')) {
+                    if (!escaped_ && present.Contains('$')) {
                         DollarFindings(rule, view);
                     }
                     break;
                 case RuleKind::kBackslashEscapes:
-                    if (present.Contains('\\')) {
+                    if (!escaped_ && present.Contains('\\')) {
                         BackslashFindings(rule, view);
                     }
                     break;
@@ -413,6 +418,7 @@ class EngineRun {
     std::string_view name_;
     std::span<const std::uint8_t> slot_of_;
     const ByteSet& present_;
+    bool escaped_;
     std::vector<NameFinding>& found_;
 };
 
@@ -462,11 +468,11 @@ NameCheck NameCheck::Run(const NameEditor& editor) {
         --size;
     }
     return Run(EngineSet::FromBits(editor.Mode().name_engines), std::string_view(out, size),
-               std::span<const std::uint8_t>(out_slot, size));
+               std::span<const std::uint8_t>(out_slot, size), editor.Mode().doubles_escapes);
 }
 
 NameCheck NameCheck::Run(EngineSet engines, std::string_view name,
-                         std::span<const std::uint8_t> slot_of) {
+                         std::span<const std::uint8_t> slot_of, bool escaped) {
     NameCheck check;
     if (engines.Empty() || name.empty()) {
         return check;
@@ -477,7 +483,7 @@ NameCheck NameCheck::Run(EngineSet engines, std::string_view name,
     for (int e = 0; e < kEngineCount; ++e) {
         const auto engine = static_cast<Engine>(e);
         if (engines.Contains(engine)) {
-            EngineRun(engine, name, slot_of, present, found).Run();
+            EngineRun(engine, name, slot_of, present, escaped, found).Run();
         }
     }
     check.findings_.reserve(found.size());

@@ -47,9 +47,10 @@ class NameCheck {
     // The name as the glyphs hold it (the raw source Save Name writes), against the engines of
     // the editor's mode.
     static NameCheck Run(const NameEditor& editor);
-    // slot_of[i] is the glyph (1 to 25) that byte i of name came from.
+    // slot_of[i] is the glyph (1 to 25) that byte i of name came from. escaped: the config
+    // line writes '\' and '$' doubled, so the console's escapes leave the name as it is.
     static NameCheck Run(EngineSet engines, std::string_view name,
-                         std::span<const std::uint8_t> slot_of);
+                         std::span<const std::uint8_t> slot_of, bool escaped = false);
 
     const std::vector<NameFinding>& Findings() const { return findings_; }
     bool Clean() const { return findings_.empty(); }

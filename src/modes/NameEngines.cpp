@@ -18,6 +18,8 @@ constexpr std::array<std::string_view, kEngineCount> kNames = {
     "Quake II 3.20",
     "Yamagi Quake II",
     "Hexen II",
+    "Enemy Territory: Legacy",
+    "Urban Terror",
 };
 }  // namespace
 

@@ -21,8 +21,10 @@ enum class Engine : std::uint8_t {
     kQuake2,  // id's Quake II 3.20 and its game code
     kYamagiQuake2,
     kHexen2,  // Hexen II and uHexen2
+    kEtLegacy,
+    kUrbanTerror,  // Urban Terror 4 on its ioquake3 engine
 };
-inline constexpr int kEngineCount = 12;
+inline constexpr int kEngineCount = 14;
 
 std::string_view EngineName(Engine engine);
 

@@ -10,6 +10,8 @@ using E = Engine;
 using K = RuleKind;
 
 constexpr EngineSet kQuake3Engines = {E::kQuake3Arena, E::kIoquake3, E::kOpenArena};
+// Every engine that reads a config line as Quake III does.
+constexpr EngineSet kQuake3LineEngines = kQuake3Engines | EngineSet{E::kEtLegacy, E::kUrbanTerror};
 
 constexpr ByteSet kNotQuake2Ascii =
     ByteSet::Range(0x01, 0x1F) | ByteSet{0x7F} | ByteSet::Range(0x80, 0x9F) | ByteSet{0xFF};
@@ -33,11 +35,11 @@ constexpr NameRule kRules[] = {
     // NUL) ends the whole line, and what follows runs as a command of its own; a double quote
     // ends the quoted value, and what the game then makes of the rest depends on whether its
     // "name" is a console variable or a command of its own.
-    {.engines = kQuake3Engines, .kind = K::kBreaksLine, .severity = Severity::kError,
+    {.engines = kQuake3LineEngines, .kind = K::kBreaksLine, .severity = Severity::kError,
      .bytes = {0x00, 0x0A, 0x0D}, .note = kLineEndNote,
      .source = "ioquake3 qcommon/cmd.c Cbuf_Execute (a line ends at LF or CR); measured: "
                "ioq3ded +exec +writeconfig"},
-    {.engines = kQuake3Engines, .kind = K::kBreaksLine, .severity = Severity::kError,
+    {.engines = kQuake3LineEngines, .kind = K::kBreaksLine, .severity = Severity::kError,
      .bytes = {'"'}, .note = kQuoteStopsNote,
      .source = "ioquake3 qcommon/cmd.c Cmd_TokenizeString (a quoted value ends at '\"') and "
                "cvar.c Cvar_Command (sets the first argument)"},
@@ -77,6 +79,14 @@ constexpr NameRule kRules[] = {
              "\"Nameless\" and a number"),
      .source = "OpenArena 0.8.8 game g_client.c ClientCleanName; measured: ioq3ded with "
                "openarena-server, addbot"},
+    {.engines = {E::kEtLegacy}, .kind = K::kRefusesName, .severity = Severity::kError,
+     .bytes = {'\\', ';'}, .note = "the client leaves the name out of its userinfo",
+     .source = "etlegacy src/qcommon/q_shared.c Info_SetValueForKey (refuses a value holding "
+               "'\\', ';' or '\"')"},
+    {.engines = {E::kUrbanTerror}, .kind = K::kRefusesName, .severity = Severity::kError,
+     .bytes = {'\\', ';'}, .note = "the client leaves the name out of its userinfo",
+     .source = "ioq3-for-UrbanTerror-4 code/qcommon/q_shared.c Info_SetValueForKey (refuses a "
+               "value holding '\\', ';' or '\"')"},
     {.engines = {E::kIoquake3Servers}, .kind = K::kRefusesName, .severity = Severity::kError,
      .bytes = ByteSet::Range(0x01, 0x1F) | ByteSet::Range(0x7F, 0xFF),
      .note = QT_TRANSLATE_NOOP("NameCheck", "the server drops a player whose name holds a byte outside 32-126"),
@@ -148,6 +158,13 @@ constexpr NameRule kRules[] = {
     {.engines = {E::kQuake2, E::kYamagiQuake2}, .kind = K::kKeepsBytes, .limit = 15,
      .note = QT_TRANSLATE_NOOP("NameCheck", "the game keeps the first 15 bytes of a name"),
      .source = "Quake II game p_client.c ClientUserinfoChanged (netname[16])"},
+    {.engines = {E::kDarkPlaces}, .kind = K::kKeepsBytes, .limit = 127,
+     .note = "the game keeps the first 127 bytes of a name, colour codes included",
+     .source = "DarkPlaces cl_cmd.c CL_Name_f (MAX_SCOREBOARDNAME 128); measured: "
+               "darkplaces-server +exec +name"},
+    {.engines = {E::kEtLegacy}, .kind = K::kKeepsBytes, .limit = 35,
+     .note = "the game keeps the first 35 bytes of a name, colour codes included",
+     .source = "etlegacy src/game/g_client.c ClientCleanName (MAX_NETNAME 36, g_local.h)"},
     {.engines = {E::kHexen2}, .kind = K::kKeepsBytes, .limit = 15,
      .note = QT_TRANSLATE_NOOP("NameCheck", "the game keeps the first 15 bytes of a name"),
      .source = "Hexen II host_cmd.c Host_Name_f (newName[15] = 0)"},
@@ -193,6 +210,11 @@ constexpr std::array<ModeEngines, kModeItems.size()> kModeEngines = {{
     {ModeItem::kQuake3Arena, false, kQuake3Engines | EngineSet{E::kIoquake3Servers}},
     {ModeItem::kStarCraft, false, {}},
     {ModeItem::kUnrealTournament, false, {}},
+    {ModeItem::kOpenArena, false, {E::kOpenArena}},
+    {ModeItem::kIoquake3, false, {E::kIoquake3, E::kIoquake3Servers}},
+    {ModeItem::kDarkPlaces, false, {E::kDarkPlaces}},
+    {ModeItem::kEtLegacy, false, {E::kEtLegacy}},
+    {ModeItem::kUrbanTerror, false, {E::kUrbanTerror}},
 }};
 
 constexpr bool ListedInEnumOrder() {

@@ -18,10 +18,6 @@ constexpr char kCaret = '^';
 // Stands for a character the code page has no byte for; no mode takes it from a text.
 constexpr char kNoByte = '\0';
 
-bool IsColourDigit(char c) {
-    return c >= '0' && c <= '7';
-}
-
 int HexValue(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
@@ -90,7 +86,9 @@ void NameTyping::TypeByte(unsigned char byte, const GlyphLookup& lookup, Outcome
     if (InQuake3Arena()) {
         if (caret_pending_) {
             caret_pending_ = false;
-            if (IsColourDigit(static_cast<char>(byte))) {
+            // A code of the colour list: "^0" to "^7" in Quake III Arena, the game's own codes
+            // in the games played today.
+            if (modes_.RowOfCode(std::string{'^', static_cast<char>(byte)}) >= 0) {
                 ChooseColour(static_cast<char>(byte), outcome);
                 return;
             }
@@ -125,12 +123,13 @@ void NameTyping::PlaceByte(unsigned char byte, const GlyphLookup& lookup, bool a
 }
 
 void NameTyping::ChooseColour(char digit, Outcome& outcome) {
-    const int row = ColourRowOf(digit);
+    const std::string code{'^', digit};
+    const int row = modes_.RowOfCode(code);
     if (row < 0) {
         return;
     }
     // Loading the colour's charset again for the code in force would only cost time.
-    if (editor_.Mode().color_code != kColorList[static_cast<std::size_t>(row)].code) {
+    if (editor_.Mode().color_code != code) {
         modes_.ChooseColor(row);
     }
     outcome.colour_row = row;
@@ -208,7 +207,8 @@ NameTyping::Outcome NameTyping::PlaceName(std::string_view name, bool hex_pairs)
             }
             continue;
         }
-        if (coloured && c == kCaret && i + 1 < name.size() && IsColourDigit(name[i + 1])) {
+        if (coloured && c == kCaret && i + 1 < name.size() &&
+            modes_.RowOfCode(std::string{c, name[i + 1]}) >= 0) {
             if (room > 0) {
                 ChooseColour(name[i + 1], outcome);
             }

@@ -22,6 +22,12 @@ bool IsBlack(unsigned char c) {
     return ((c - '0') & 7) == 0;
 }
 
+// OpenArena's game counts only "^0" as black: measured with ioq3ded and openarena-server
+// (addbot), names in "^8" (its orange), "^H", "^P", "^X", "^h" or "^p" keep their codes.
+bool IsOpenArenaBlack(unsigned char c) {
+    return c == '0';
+}
+
 // id's 1.32 game: '^' and the byte after it are a colour code, whatever that byte is; spaces
 // are dropped until something was kept; colour codes do not end a run of spaces.
 CleanedName Clean132(std::string_view in, std::span<CleanFate> fates) {
@@ -118,7 +124,7 @@ CleanedName CleanIoquake3(std::string_view in, std::span<CleanFate> fates, bool 
             if (IsAlnum(c)) {
                 --colourless;
                 if (open_arena) {
-                    black = IsBlack(c);
+                    black = IsOpenArenaBlack(c);
                 } else if (IsBlack(c)) {
                     fates[from[at - 1]] = fates[i] = CleanFate::kBlackColour;
                     --outpos;

@@ -4,10 +4,21 @@
 #include <QStringList>
 #include <optional>
 
-#include "modes/GameFamily.h"
 #include "modes/ModeCatalog.h"
 
 namespace glyphwick {
+
+// The games whose config folders differ; several modes can share one.
+enum class ConfigGame {
+    kQuake3Arena,
+    kOpenArena,
+    kQuake,
+    kQuake2,
+    kHexen2,
+    kDarkPlaces,
+    kEtLegacy,
+    kUrbanTerror
+};
 
 // Where the games this program writes names for keep their config files, for the Save
 // dialog's sidebar. Empty arguments are skipped.
@@ -18,12 +29,12 @@ QStringList GameConfigFolderCandidates(const QString& home, const QString& roami
                                        const QString& documents);
 
 // The same for one game only.
-QStringList GameConfigFolderCandidatesOf(GameFamily game, const QString& home,
+QStringList GameConfigFolderCandidatesOf(ConfigGame game, const QString& home,
                                          const QString& roaming_app_data, const QString& documents);
 
 // The game whose config files a mode's names go into; nullopt for games without one (ICQ,
 // StarCraft, Unreal Tournament).
-std::optional<GameFamily> ConfigGameOf(ModeItem item);
+std::optional<ConfigGame> ConfigGameOf(ModeItem item);
 
 // The candidates that are folders on this machine now, in their order.
 QStringList ExistingFolders(const QStringList& candidates);

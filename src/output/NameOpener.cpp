@@ -222,10 +222,11 @@ std::optional<NameTyping::Outcome> NameOpener::OpenFile(const QString& path) {
     NameTyping::Outcome colour;
     // A name without codes is white in the game.
     if (editor_.Mode().game_kind == GameKind::kQuake3Arena && !line.hex) {
-        if (editor_.Mode().color_code != kColorList[0].code) {
-            modes_.ChooseColor(0);
+        const int white = modes_.RowOfCode(kColorList[0].code);
+        if (editor_.Mode().color_code != kColorList[0].code && white >= 0) {
+            modes_.ChooseColor(white);
         }
-        colour.colour_row = 0;
+        colour.colour_row = white;
     }
     NameTyping::Outcome outcome = typing_.PlaceName(line.name, line.hex);
     if (!outcome.colour_row) {

@@ -50,7 +50,7 @@ QStringList OutputSettings::WorkFolders(const QString& executable_dir, const QSt
 
 QStringList OutputSettings::ConfigFoldersOfMode(const QString& mode) {
     const std::optional<ModeItem> item = ModeItemOfId(mode.toStdString());
-    const std::optional<GameFamily> game = item ? ConfigGameOf(*item) : std::nullopt;
+    const std::optional<ConfigGame> game = item ? ConfigGameOf(*item) : std::nullopt;
     if (!game) {
         return {};
     }

@@ -114,4 +114,12 @@ QString AppSettings::FileName() const {
     return settings_->fileName();
 }
 
+QStringList AppSettings::RecentColourCodes() const {
+    return settings_->value(QStringLiteral("colours/recent")).toStringList();
+}
+
+void AppSettings::SetRecentColourCodes(const QStringList& codes) {
+    settings_->setValue(QStringLiteral("colours/recent"), codes);
+}
+
 }  // namespace glyphwick

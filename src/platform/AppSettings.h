@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QSettings;
@@ -29,7 +30,7 @@ class AppSettings {
     // The game mode of the last run (a --game id such as "quake2"); empty before the first.
     QString LastMode() const;
     void SetLastMode(const QString& mode);
-    // The Quake III Arena colour code last chosen ("^1"); empty before the first.
+    // The colour code last chosen ("^1", "^x8F0"); empty before the first.
     QString LastColour() const;
     void SetLastColour(const QString& code);
     // The charset bitmap a MOD mode (by its id) showed last; empty before the first.
@@ -39,6 +40,9 @@ class AppSettings {
     // a mode; empty before the first.
     QString LastFolder(const QString& dialog, const QString& mode) const;
     void SetLastFolder(const QString& dialog, const QString& mode, const QString& folder);
+    // The ^xRGB codes last chosen with the colour picker, the newest first.
+    QStringList RecentColourCodes() const;
+    void SetRecentColourCodes(const QStringList& codes);
 
     // Writes what was set; false, with the reason in error, when the file cannot be written.
     bool Save(QString* error);

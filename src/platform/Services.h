@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -113,6 +114,14 @@ class Services {
     virtual void CreateRegistryKeyInBackground(RegistryRoot root, const std::string& path,
                                                std::function<void(RegistryResult)> done) {
         done(CreateRegistryKey(root, path));
+    }
+
+    // A colour picked from a colour dialog, as 0xRRGGBB; nullopt: cancelled. The default
+    // stands for a dialog that is always cancelled.
+    virtual std::optional<std::uint32_t> ChooseColour(const QString& title, std::uint32_t initial) {
+        (void)title;
+        (void)initial;
+        return std::nullopt;
     }
 
     // The common case: text, OK button, application title.

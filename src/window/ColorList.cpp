@@ -6,6 +6,8 @@ namespace glyphwick {
 
 ColorList::ColorList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Long colour names are cut short rather than scrolled: the list is narrow.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { emit ColorChosen(row(item)); });
 }

@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -483,19 +485,16 @@ void MainWindow::StartUp(bool restore_last) {
     modes_.StartUp();
     if (restore_last) {
         modes_.RestoreLast();
-        if (modes_.ColorListEnabled()) {
-            for (std::size_t row = 0; row < kColorList.size(); ++row) {
-                if (kColorList[row].code == editor_.Mode().color_code &&
-                    kColorList[row].code != "^7") {
-                    SelectColourRow(static_cast<int>(row));
-                }
-            }
-        }
     }
     // Without the last run's mode the start mode only stands in for the one the caller asks
     // for next; keeping it would overwrite the remembered colour.
     remember_ = restore_last;
     Refresh();
+    // The list holds the mode's colours only once refreshed; white is the start colour, shown
+    // unselected.
+    if (restore_last && modes_.ColorListEnabled() && editor_.Mode().color_code != "^7") {
+        SelectColourRow(modes_.RowOfCode(editor_.Mode().color_code));
+    }
     remember_ = true;
     map_->setFocus();
 }
@@ -507,6 +506,7 @@ void MainWindow::Refresh() {
     raw_source_box_->SetBytes(editor_.RawSourceText());
     command_line_box_->SetBytes(editor_.CommandLineText());
     mode_line_box_->SetBytes(modes_.ModeLine());
+    RefreshColourRows();
     const bool colours_on = modes_.ColorListEnabled();
     if (colour_list_->isEnabled() != colours_on) {
         colour_list_->setEnabled(colours_on);
@@ -534,6 +534,39 @@ void MainWindow::Refresh() {
     map_source_->SetImage(surface);
     RefreshNameCheck();
     preview_->update();
+}
+
+// The colour list shows the colours of the mode's game; rebuilt only when they change.
+void MainWindow::RefreshColourRows() {
+    std::vector<GameModes::ColourRow> rows = modes_.ColourRows();
+    const bool swatches = modes_.ColourSwatches();
+    const auto same = [](const GameModes::ColourRow& a, const GameModes::ColourRow& b) {
+        return a.name == b.name && a.code == b.code && a.rgb == b.rgb && a.picker == b.picker;
+    };
+    if (swatches == colour_swatches_ &&
+        std::equal(rows.begin(), rows.end(), colour_rows_.begin(), colour_rows_.end(), same)) {
+        return;
+    }
+    colour_list_->clear();
+    const QColor text = colour_list_->isEnabled() ? kYellow : kDimmedYellow;
+    for (const GameModes::ColourRow& row : rows) {
+        auto* item = new QListWidgetItem(row.name, colour_list_);
+        item->setForeground(text);
+        if (swatches && !row.picker) {
+            // A grey frame, so the black swatch shows on the black list.
+            QPixmap swatch(12, 12);
+            swatch.fill(QColor::fromRgb(static_cast<QRgb>(row.rgb)));
+            QPainter frame(&swatch);
+            frame.setPen(kDimmedYellow);
+            frame.drawRect(0, 0, swatch.width() - 1, swatch.height() - 1);
+            frame.end();
+            item->setIcon(QIcon(swatch));
+            item->setToolTip(
+                QString::fromLatin1(row.code.data(), static_cast<qsizetype>(row.code.size())));
+        }
+    }
+    colour_rows_ = std::move(rows);
+    colour_swatches_ = swatches;
 }
 
 void MainWindow::RefreshNameCheck() {

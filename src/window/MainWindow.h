@@ -7,6 +7,9 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <vector>
+
+#include "modes/GameModes.h"
 
 class QAction;
 class QCheckBox;
@@ -96,6 +99,7 @@ class MainWindow : public QWidget {
     void ConnectOutput();
     void ConnectKeys();
     void RefreshNameCheck();
+    void RefreshColourRows();
     void FitFont();
     bool CaptionsFit(const QFont& font) const;
     void CentreOnScreen();
@@ -131,6 +135,8 @@ class MainWindow : public QWidget {
     QLabel* char_number_ = nullptr;
     QPushButton* delete_button_ = nullptr;
     ColorList* colour_list_ = nullptr;
+    std::vector<GameModes::ColourRow> colour_rows_;  // what the colour list shows
+    bool colour_swatches_ = false;
     NamePreview* preview_ = nullptr;
     OutputBox* raw_source_box_ = nullptr;
     OutputBox* command_line_box_ = nullptr;

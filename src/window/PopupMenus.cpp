@@ -69,6 +69,9 @@ PopupMenus::PopupMenus(QWidget* owner) : QObject(owner) {
             AddSeparator(select_game_, QStringLiteral("blankbar2"));
             separated = true;
         }
+        if (info.item == kFirstCurrentGame) {
+            AddSeparator(select_game_, QStringLiteral("blankbar4"));
+        }
         mode_actions_[i] = AddItem(target, FromView(info.object_name), FromView(info.caption));
     }
     // Where the glyphs of the map come from: the game's own font or the built-in art.

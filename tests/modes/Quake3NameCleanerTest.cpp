@@ -28,6 +28,9 @@ const std::vector<Case> kCases = {
     // No letter or digit in a colour but black: OpenArena strips all colour and non-ASCII.
     {"^0abc", "abc", "abc", "abc"},
     {"^1*^2*", "^1*^2*", "^1*^2*", "**"},
+    // OpenArena counts only "^0" as black: "^8" is its orange (measured with its game code).
+    {"^8ab", "ab", "ab", "^8ab"},
+    {"^Hab", "ab", "ab", "^Hab"},
     {"^1\xC8^1\xC8", "^1\xC8^1\xC8", "^1\xC8^1\xC8", "Nameless"},
     // Colour codes end a run of spaces except in 1.32.
     {"^7 A^0b  ^1    c", "^7 Ab  ^1 c", "^7 Ab  ^1   c", "^7 A^0b  ^1   c"},

@@ -228,6 +228,15 @@ TEST_F(EditorSoakTest, RandomOperationsAgreeWithTheReference) {
                 case ModeItem::kQuake3Arena:
                     ref.EnterQuake3();
                     break;
+                // The draw above takes the first ten items only; the reference models none
+                // of the later ones.
+                case ModeItem::kOpenArena:
+                case ModeItem::kIoquake3:
+                case ModeItem::kDarkPlaces:
+                case ModeItem::kEtLegacy:
+                case ModeItem::kUrbanTerror:
+                    ADD_FAILURE() << "the soak does not model " << what;
+                    break;
             }
         }
 

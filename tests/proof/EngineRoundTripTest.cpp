@@ -140,6 +140,12 @@ class Composer {
         return effects;
     }
 
+    // The colour the next colour dialog picks.
+    void QueueColour(std::uint32_t rgb) { services_.QueueColour(rgb); }
+    int RowOfCode(std::string_view code) const { return modes_.RowOfCode(code); }
+    // The name line Save Name writes.
+    std::string CommandLine() const { return editor_.CommandLine(); }
+
     // Saves the name with the real Save Name into path.
     void Save(const QString& path) {
         // No settings of this machine: no sidebar folders from the real home, no links.
@@ -505,6 +511,155 @@ TEST_F(EngineRoundTripTest, DarkPlacesReadsTheSavedNameAsTheCheckSays) {
         const std::optional<QByteArray> name = PrintedName(run.output);
         ASSERT_TRUE(name.has_value()) << run.output.toStdString();
         EXPECT_EQ(name->toStdString(), c.keeps == nullptr ? raw : std::string(c.keeps));
+    }
+}
+
+// The OpenArena mode's own colour "^8" (orange) and the others, read back by ioquake3 running
+// OpenArena's data, byte for byte.
+TEST_F(EngineRoundTripTest, OpenArenaKeepsItsOwnColourCodes) {
+    if (!QFileInfo(kEngine).isExecutable() || !QFileInfo(kBasePath + "/baseoa").isDir()) {
+        GTEST_SKIP() << "needs Debian's ioquake3-server and openarena-server ("
+                     << kEngine.toStdString() << ", " << kBasePath.toStdString() << ")";
+    }
+    struct Case {
+        const char* what;
+        std::vector<Click> clicks;  // colour: a row of the OpenArena list
+        const char* raw;
+    };
+    const std::vector<Case> cases = {
+        {"orange", {{8, 'O'}, {8, 'a'}}, "^8O^8a"},
+        {"orange between others", {{1, 'R'}, {8, 'o'}, {7, 'w'}}, "^1R^8o^7w"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir home;
+        const QString game_dir = home.filePath(".openarena/baseoa");
+        ASSERT_TRUE(QDir().mkpath(game_dir));
+        Composer composer(data_.path());
+        ASSERT_EQ(composer.Compose(ModeItem::kOpenArena, c.clicks), c.raw);
+        EXPECT_TRUE(composer.Says(Engine::kOpenArena).empty());
+        composer.Save(game_dir + "/glyphwick.cfg");
+
+        const EngineOutcome run = RunEngine(kEngine, {"+set",    "com_basegame",  "baseoa",
+                                                      "+set",    "fs_basepath",   kBasePath,
+                                                      "+set",    "com_homepath",  ".openarena",
+                                                      "+set",    "dedicated",     "1",
+                                                      "+set",    "net_enabled",   "0",
+                                                      "+seta",   "name",          "x",
+                                                      "+exec",   "glyphwick.cfg", "+writeconfig",
+                                                      "out.cfg", "+quit"},
+                                            home.path());
+        ASSERT_TRUE(run.finished) << "engine did not finish";
+        QFile written(game_dir + "/out.cfg");
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << run.output.toStdString();
+        std::optional<QByteArray> name;
+        for (const QByteArray& line : written.readAll().split('\n')) {
+            if (line.startsWith("seta name \"") && line.endsWith('"')) {
+                name = line.mid(11, line.size() - 12);
+            }
+        }
+        ASSERT_TRUE(name.has_value()) << run.output.toStdString();
+        EXPECT_EQ(name->toStdString(), c.raw);
+    }
+}
+
+// OpenArena's game code gets names of the OpenArena mode as bots' names and keeps what the
+// check says: only "^0" counts as black when it cleans a name, not its orange "^8".
+TEST_F(EngineRoundTripTest, OpenArenaGameCleansOrangeAsTheCheckSays) {
+    if (!QFileInfo(kEngine).isExecutable() || !QFileInfo(kBasePath + "/baseoa").isDir()) {
+        GTEST_SKIP() << "needs Debian's ioquake3-server and openarena-server ("
+                     << kEngine.toStdString() << ", " << kBasePath.toStdString() << ")";
+    }
+    struct Case {
+        const char* what;
+        std::vector<Click> clicks;
+        std::vector<NameEffect> says;
+        const char* keeps;  // nullptr: exactly the raw source
+    };
+    const std::vector<Case> cases = {
+        {"only orange", {{8, 'O'}, {8, 'a'}}, {}, nullptr},
+        {"orange and red", {{8, 'O'}, {1, 'r'}}, {}, nullptr},
+        {"only black", {{0, 'O'}, {0, 'a'}}, {NameEffect::kColoursRemoved}, "Oa"},
+    };
+    std::vector<std::string> raws;
+    QByteArray bots;
+    for (const Case& c : cases) {
+        Composer composer(data_.path());
+        raws.push_back(composer.Compose(ModeItem::kOpenArena, c.clicks));
+        EXPECT_EQ(composer.Says(Engine::kOpenArena), c.says) << c.what;
+        bots += "addbot sarge 1 free 0 \"" + QByteArray::fromStdString(raws.back()) + "\"\r\n";
+    }
+    QTemporaryDir home;
+    const QString game_dir = home.filePath(".openarena/baseoa");
+    ASSERT_TRUE(QDir().mkpath(game_dir));
+    QFile config(game_dir + "/bots.cfg");
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly) && config.write(bots) == bots.size());
+    config.close();
+    const EngineOutcome run = RunEngine(
+        kEngine, {"+set",     "com_basegame",  "baseoa",     "+set", "fs_basepath", kBasePath,
+                  "+set",     "com_homepath",  ".openarena", "+set", "dedicated",   "1",
+                  "+set",     "net_enabled",   "0",          "+set", "vm_game",     "0",
+                  "+set",     "sv_maxclients", "32",         "+map", "oa_dm1",      "+exec",
+                  "bots.cfg", "+quit"},
+        home.path());
+    ASSERT_TRUE(run.finished) << "engine did not finish";
+    const std::map<int, QByteArray> names = LoggedNames(run.output);
+    ASSERT_EQ(names.size(), cases.size()) << run.output.toStdString();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        ExpectKept(names.at(static_cast<int>(i)), cases[i].keeps, raws[i]);
+    }
+}
+
+// The DarkPlaces mode writes '\\' and '$' doubled; the engine reads the saved line back as the
+// name the Raw Source Code box shows, byte for byte, "^xRGB" codes included.
+TEST_F(EngineRoundTripTest, DarkPlacesModeNamesArriveAsTheBoxShowsThem) {
+    if (!QFileInfo(kDarkPlaces).isExecutable()) {
+        GTEST_SKIP() << "needs Debian's darkplaces-server (" << kDarkPlaces.toStdString() << ")";
+    }
+    constexpr int kPicker = 10;  // the row after DarkPlaces' ten named colours
+    struct Case {
+        const char* what;
+        std::optional<std::uint32_t> picked;  // what the colour dialog answers
+        std::vector<Click> clicks;
+        const char* raw;
+        const char* saved;  // the name as the saved line writes it
+    };
+    const std::vector<Case> cases = {
+        {"a picked colour", 0xFF8800, {{kPicker, 'A'}, {-1, 'b'}}, "^xF80A^xF80b", "^xF80A^xF80b"},
+        {"the half-opacity white and the grey",
+         std::nullopt,
+         {{8, 'h'}, {9, 'g'}},
+         "^8h^9g",
+         "^8h^9g"},
+        {"dollars and a setting's name", std::nullopt, Letters("a$$b$skill"),
+         "^7a^7$^7$^7b^7$^7s^7k^7i^7l^7l", "^7a^7$$^7$$^7b^7$$^7s^7k^7i^7l^7l"},
+        {"backslashes, one last", std::nullopt, Cells({'a', '\\', '\\', 'b', '\\'}),
+         "^7a^7\\^7\\^7b^7\\", "^7a^7\\\\^7\\\\^7b^7\\\\"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir home;
+        const QString game_dir = home.filePath("quake/id1");
+        ASSERT_TRUE(QDir().mkpath(game_dir));
+        Composer composer(data_.path());
+        if (c.picked) {
+            composer.QueueColour(*c.picked);
+        }
+        ASSERT_EQ(composer.Compose(ModeItem::kDarkPlaces, c.clicks), c.raw);
+        EXPECT_EQ(composer.CommandLine(), std::string("name \"") + c.saved + "\" //GWK G2 v4.26");
+        EXPECT_TRUE(composer.Says(Engine::kDarkPlaces).empty());
+        composer.Save(game_dir + "/glyphwick.cfg");
+
+        const EngineOutcome run = RunEngine(
+            kDarkPlaces,
+            {"-basedir", home.filePath("quake"), "+set", "sys_specialcharactertranslation", "0",
+             "+set", "sys_colortranslation", "2", "+exec", "glyphwick.cfg", "+name", "+quit"},
+            home.path());
+        ASSERT_TRUE(run.finished) << "engine did not finish";
+        const std::optional<QByteArray> name = PrintedName(run.output);
+        ASSERT_TRUE(name.has_value()) << run.output.toStdString();
+        EXPECT_EQ(name->toStdString(), c.raw);
     }
 }
 

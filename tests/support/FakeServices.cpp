@@ -76,6 +76,18 @@ std::optional<int> FakeServices::ChooseItem(const ItemChoiceRequest& request) {
     return choice;
 }
 
+std::optional<std::uint32_t> FakeServices::ChooseColour(const QString& title,
+                                                        std::uint32_t initial) {
+    (void)title;
+    colour_requests.push_back(initial);
+    if (colours_.empty()) {
+        return std::nullopt;
+    }
+    const std::optional<std::uint32_t> rgb = colours_.front();
+    colours_.pop_front();
+    return rgb;
+}
+
 void FakeServices::CreateRegistryKeyInBackground(RegistryRoot root, const std::string& path,
                                                  std::function<void(RegistryResult)> done) {
     if (background_registry) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -32,6 +33,8 @@ class FakeServices : public Services {
     // Answers at once through CreateRegistryKey, unless background_registry is set.
     void CreateRegistryKeyInBackground(RegistryRoot root, const std::string& path,
                                        std::function<void(RegistryResult)> done) override;
+    // With an empty queue the colour dialog is cancelled.
+    std::optional<std::uint32_t> ChooseColour(const QString& title, std::uint32_t initial) override;
 
     void QueueAnswer(MessageAnswer answer) { answers_.push_back(answer); }
     void QueueFileChoice(std::optional<FileChoice> choice) {
@@ -44,6 +47,7 @@ class FakeServices : public Services {
     }
     void SetClipboardWorks(bool works) { clipboard_works_ = works; }
     void QueueItemChoice(std::optional<int> choice) { item_choices_.push_back(choice); }
+    void QueueColour(std::optional<std::uint32_t> rgb) { colours_.push_back(rgb); }
 
     std::vector<MessageRequest> messages;
     std::vector<FileDialogRequest> file_requests;
@@ -52,6 +56,7 @@ class FakeServices : public Services {
     std::vector<QString> edited_files;
     std::vector<RegistryCall> registry_calls;
     std::vector<ItemChoiceRequest> item_requests;
+    std::vector<std::uint32_t> colour_requests;  // the colour each colour dialog opened with
     // Takes over CreateRegistryKeyInBackground, to hold its result back or to run the real one.
     std::function<void(RegistryRoot, const std::string&, std::function<void(RegistryResult)>)>
         background_registry;
@@ -64,6 +69,7 @@ class FakeServices : public Services {
     std::deque<std::optional<FileChoice>> file_choices_;
     std::deque<RegistryResult> registry_results_;
     std::deque<std::optional<int>> item_choices_;
+    std::deque<std::optional<std::uint32_t>> colours_;
     bool clipboard_works_ = true;
 };
 

@@ -255,7 +255,8 @@ TEST_F(KeyboardTest, EveryMenuCommandRunsFromTheKeyboard) {
             ++run;
         }
     }
-    EXPECT_EQ(run, 23);
+    // 23 commands, and the five games played today.
+    EXPECT_EQ(run, 28);
 }
 
 // Tab walks every control that takes input, in the order they read.

@@ -1,6 +1,7 @@
 #include "platform/qt/QtServices.h"
 
 #include <QClipboard>
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -253,6 +254,19 @@ RegistryResult QtServices::CreateRegistryKey(RegistryRoot root, const std::strin
 QString QtServices::ClipboardText() {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     return clipboard != nullptr ? clipboard->text() : QString();
+}
+
+std::optional<std::uint32_t> QtServices::ChooseColour(const QString& title, std::uint32_t initial) {
+    if (unattended_) {
+        return initial;
+    }
+    const QColor colour =
+        QColorDialog::getColor(QColor::fromRgb(static_cast<QRgb>(initial)), main_window_,
+                               title.isEmpty() ? kApplicationTitle : title);
+    if (!colour.isValid()) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(colour.rgb() & 0xFFFFFFu);
 }
 
 std::optional<int> QtServices::ChooseItem(const ItemChoiceRequest& request) {

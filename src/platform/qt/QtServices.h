@@ -28,6 +28,7 @@ class QtServices : public Services {
     RegistryResult CreateRegistryKey(RegistryRoot root, const std::string& path) override;
     QString ClipboardText() override;
     std::optional<int> ChooseItem(const ItemChoiceRequest& request) override;
+    std::optional<std::uint32_t> ChooseColour(const QString& title, std::uint32_t initial) override;
     void CreateRegistryKeyInBackground(RegistryRoot root, const std::string& path,
                                        std::function<void(RegistryResult)> done) override;
 
