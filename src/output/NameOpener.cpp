@@ -58,6 +58,20 @@ bool WrittenInQuake3Arena(std::string_view name) {
     return coded;
 }
 
+// DarkPlaces reads "\\" as one backslash and "$$" as one dollar sign inside a quoted
+// string, and this program writes them so: the name is what the game reads.
+std::string UndoubleEscapes(std::string_view name) {
+    std::string out;
+    out.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        out += name[i];
+        if ((name[i] == '\\' || name[i] == '$') && i + 1 < name.size() && name[i + 1] == name[i]) {
+            ++i;
+        }
+    }
+    return out;
+}
+
 // The mode a name line asks for; nullopt: the current mode takes it.
 std::optional<ModeItem> ModeFor(const NameLine& line, const ModeValues& mode) {
     const TableKind kind = KindOfTable(mode.glyph_table);
@@ -71,8 +85,9 @@ std::optional<ModeItem> ModeFor(const NameLine& line, const ModeValues& mode) {
     if (line.command == NameLine::Command::kMarkOnly) {
         return unless(kind == TableKind::kGeneric, ModeItem::kIcq);
     }
+    const std::string name = mode.doubles_escapes ? UndoubleEscapes(line.name) : line.name;
     const bool quake3 = line.command == NameLine::Command::kSeta ||
-                        (line.marked ? WrittenInQuake3Arena(line.name) : HasColourCode(line.name));
+                        (line.marked ? WrittenInQuake3Arena(name) : HasColourCode(name));
     if (quake3) {
         return unless(in_quake3, ModeItem::kQuake3Arena);
     }
@@ -228,7 +243,8 @@ std::optional<NameTyping::Outcome> NameOpener::OpenFile(const QString& path) {
         }
         colour.colour_row = white;
     }
-    NameTyping::Outcome outcome = typing_.PlaceName(line.name, line.hex);
+    NameTyping::Outcome outcome = typing_.PlaceName(
+        editor_.Mode().doubles_escapes ? UndoubleEscapes(line.name) : line.name, line.hex);
     if (!outcome.colour_row) {
         outcome.colour_row = colour.colour_row;
     }

@@ -268,6 +268,22 @@ TEST_F(ReopenNameTest, AThreeSpaceGlyphReopensAsTheSameRawSource) {
     EXPECT_EQ(w.editor.Slot(5).text, "^7B");
 }
 
+TEST_F(ReopenNameTest, ADarkPlacesNameReopensWithItsEscapesUndone) {
+    // Saved with every backslash and dollar sign doubled, so the game reads one of each;
+    // reopened, the slots hold the name as the game shows it.
+    ASSERT_TRUE(w.modes.Choose(ModeItem::kDarkPlaces));
+    for (const int cell : {92, 92, 36, 36, 65, 36, 92, 66}) {
+        w.editor.ClickCell(cell);
+    }
+    const std::string raw = w.editor.RawSourceText();
+    ASSERT_EQ(raw, "^7\\^7\\^7$^7$^7A^7$^7\\^7B");
+    const QString path = Save(w, QStringLiteral("dp.cfg"));
+    ASSERT_TRUE(w.Open(path).has_value());
+    EXPECT_EQ(w.editor.RawSourceText(), raw);
+    EXPECT_EQ(w.editor.SlotCursor(), 9);
+    EXPECT_EQ(w.modes.ModeLine(), InfoOf(ModeItem::kDarkPlaces).mode_line);
+}
+
 TEST_F(ReopenNameTest, TheLastNameLineOfAConfigIsTakenWhenAllAgree) {
     const QString path = w.PathOf(QStringLiteral("q3config.cfg"));
     ASSERT_TRUE(WriteBytes(path,
