@@ -28,7 +28,7 @@ Result TgaImage::Parse(QByteArrayView data, int max_side) {
     const quint8 id_length = reader.U8();
     const quint8 colour_map_type = reader.U8();
     const quint8 type = reader.U8();
-    reader.Skip(9);  // colour map specification, x and y origin
+    reader.Skip(9);  // colour map first entry, length and entry size; x and y origin
     const int width = reader.U16();
     const int height = reader.U16();
     const int depth = reader.U8();

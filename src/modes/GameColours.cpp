@@ -3,6 +3,8 @@
 #include <QtGlobal>
 #include <array>
 
+#include "modes/HexDigit.h"
+
 namespace glyphwick {
 
 namespace {
@@ -89,19 +91,6 @@ constexpr std::array<GameColour, 32> kEtLegacy = {{
     {QT_TRANSLATE_NOOP("GameColours", "Light yellow"), "^O", 0xFFFF80},
 }};
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
-
 }  // namespace
 
 std::span<const GameColour> ColoursOf(ColourSet set) {
@@ -155,7 +144,7 @@ std::optional<std::uint32_t> HexColour(std::string_view code) {
     }
     std::uint32_t rgb = 0;
     for (std::size_t i = 2; i < 5; ++i) {
-        const int digit = HexDigit(code[i]);
+        const int digit = HexDigitValue(code[i]);
         if (digit < 0) {
             return std::nullopt;
         }

@@ -188,6 +188,12 @@ bool GameModes::SetupCurrentGame(ModeItem item) {
         return false;
     }
     state_.tint = 0xFFFFFF;
+    SetQuake3Values(item == ModeItem::kDarkPlaces);
+    return true;
+}
+
+// What every Quake III-engine mode shares: white, the Quake III glyph table and name command.
+void GameModes::SetQuake3Values(bool doubles_escapes) {
     state_.color_list_enabled = true;
     ModeValues& mode = editor_.Mode();
     mode.color_code = "^7";
@@ -195,9 +201,8 @@ bool GameModes::SetupCurrentGame(ModeItem item) {
     mode.command_prefix = kNamePrefix;
     mode.command_suffix = kNameSuffix;
     mode.glyph_table = Quake3ArenaTable();
-    mode.doubles_escapes = item == ModeItem::kDarkPlaces;
+    mode.doubles_escapes = doubles_escapes;
     ShowEmptyCommand();
-    return true;
 }
 
 bool GameModes::ShowTint(std::uint32_t rgb) {
@@ -361,14 +366,7 @@ bool GameModes::SetupQ3A() {
     if (!LoadCharset(kQuake3WhiteBitmap)) {
         return false;
     }
-    state_.color_list_enabled = true;
-    ModeValues& mode = editor_.Mode();
-    mode.color_code = "^7";
-    mode.game_kind = GameKind::kQuake3Arena;
-    mode.command_prefix = kNamePrefix;
-    mode.command_suffix = kNameSuffix;
-    mode.glyph_table = Quake3ArenaTable();
-    ShowEmptyCommand();
+    SetQuake3Values(false);
     return true;
 }
 

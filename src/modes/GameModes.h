@@ -128,6 +128,7 @@ class GameModes {
   private:
     bool RunItem(ModeItem item);
     bool SetupCurrentGame(ModeItem item);
+    void SetQuake3Values(bool doubles_escapes);
     // The map in this colour: the game's font where it is wanted and found, else the built-in
     // art times the colour.
     bool ShowTint(std::uint32_t rgb);

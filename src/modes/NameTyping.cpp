@@ -6,6 +6,7 @@
 #include "editor/NameEditor.h"
 #include "modes/GameModes.h"
 #include "modes/GlyphLookup.h"
+#include "modes/HexDigit.h"
 #include "modes/ModeCatalog.h"
 #include "modes/NameLines.h"
 #include "platform/Windows1252.h"
@@ -17,19 +18,6 @@ namespace {
 constexpr char kCaret = '^';
 // Stands for a character the code page has no byte for; no mode takes it from a text.
 constexpr char kNoByte = '\0';
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
 
 // One byte per character; kNoByte for a character without one (a surrogate pair is one).
 std::string ToBytes(QStringView text) {
@@ -198,8 +186,9 @@ NameTyping::Outcome NameTyping::PlaceName(std::string_view name, bool hex_pairs)
             if (c == ' ') {
                 place_blank();
                 ++i;
-            } else if (i + 1 < name.size() && HexValue(c) >= 0 && HexValue(name[i + 1]) >= 0) {
-                place_cell(HexValue(c) * 16 + HexValue(name[i + 1]));
+            } else if (i + 1 < name.size() && HexDigitValue(c) >= 0 &&
+                       HexDigitValue(name[i + 1]) >= 0) {
+                place_cell(HexDigitValue(c) * 16 + HexDigitValue(name[i + 1]));
                 i += 2;
             } else {
                 ++outcome.refused;
