@@ -10,6 +10,7 @@
 #include "modes/GameModes.h"
 #include "modes/NameCheck.h"
 #include "support/FakeServices.h"
+#include "support/NameClicks.h"
 #include "support/TestCharsets.h"
 
 namespace glyphwick {
@@ -18,27 +19,9 @@ namespace {
 using E = Engine;
 using X = NameEffect;
 
-// A click: a colour list row first (-1 keeps the colour), then a cell.
-struct Click {
-    int colour;
-    int cell;
-};
-
-std::vector<Click> Cells(std::initializer_list<int> cells) {
-    std::vector<Click> clicks;
-    for (int cell : cells) {
-        clicks.push_back({-1, cell});
-    }
-    return clicks;
-}
-
-std::vector<Click> Letters(std::string_view text) {
-    std::vector<Click> clicks;
-    for (char c : text) {
-        clicks.push_back({-1, static_cast<unsigned char>(c)});
-    }
-    return clicks;
-}
+using testing::Cells;
+using testing::Click;
+using testing::Letters;
 
 std::uint32_t Glyphs(std::initializer_list<int> glyphs) {
     std::uint32_t bits = 0;

@@ -22,6 +22,7 @@
 #include "modes/NameCheck.h"
 #include "output/OutputCommands.h"
 #include "support/FakeServices.h"
+#include "support/NameClicks.h"
 #include "support/TestCharsets.h"
 
 namespace glyphwick {
@@ -33,27 +34,9 @@ const QString kIoquake3Game = QStringLiteral("/usr/lib/ioquake3/baseq3/qagamex86
 const QString kDarkPlaces = QStringLiteral("/usr/games/darkplaces-server");
 constexpr int kEngineTimeoutMs = 30000;
 
-// One click: a colour list row (or -1 to keep the colour) and a cell.
-struct Click {
-    int colour;
-    int cell;
-};
-
-std::vector<Click> Cells(std::initializer_list<int> cells) {
-    std::vector<Click> clicks;
-    for (int cell : cells) {
-        clicks.push_back({-1, cell});
-    }
-    return clicks;
-}
-
-std::vector<Click> Letters(std::string_view text) {
-    std::vector<Click> clicks;
-    for (char c : text) {
-        clicks.push_back({-1, static_cast<unsigned char>(c)});
-    }
-    return clicks;
-}
+using testing::Cells;
+using testing::Click;
+using testing::Letters;
 
 // Colour list rows.
 constexpr int kWhite = 0;
