@@ -10,10 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "check/NameCheck.h"
 #include "editor/NameEditor.h"
-#include "modes/GameFonts.h"
+#include "fonts/GameFonts.h"
 #include "modes/GameModes.h"
-#include "modes/NameCheck.h"
 #include "platform/AppSettings.h"
 #include "support/FakeServices.h"
 #include "support/TestCharsets.h"

@@ -13,10 +13,10 @@
 #include <string_view>
 
 #include "editor/NameEditor.h"
+#include "fonts/GameFontLoader.h"
+#include "fonts/GameFonts.h"
 #include "gamedata/GameFileSearch.h"
-#include "modes/GameFamily.h"
-#include "modes/GameFontLoader.h"
-#include "modes/GameFonts.h"
+#include "games/GameFamily.h"
 #include "modes/GameModes.h"
 #include "output/OutputCommands.h"
 #include "platform/AppSettings.h"

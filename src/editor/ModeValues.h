@@ -19,7 +19,7 @@ struct ModeValues {
     std::string command_prefix;
     std::string command_suffix;
     // The engines the name is written for, whose rules the name check applies: a bit per
-    // value of Engine (modes/NameEngines.h). None in a mode that writes for no known engine.
+    // value of Engine (check/NameEngines.h). None in a mode that writes for no known engine.
     std::uint32_t name_engines = 0;
     // DarkPlaces' console reads "\\" as '\' and "$$" as '$' inside quotes (and "$name" as a
     // setting's value), so the command line writes each '\' and '$' of the name doubled.

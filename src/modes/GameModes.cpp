@@ -4,12 +4,12 @@
 #include <QFileInfo>
 #include <utility>
 
+#include "check/NameRules.h"
+#include "fonts/GameFont.h"
+#include "fonts/GameFonts.h"
 #include "gamedata/GameFileSearch.h"
-#include "modes/GameFont.h"
-#include "modes/GameFonts.h"
-#include "modes/GlyphTables.h"
-#include "modes/ModeIds.h"
-#include "modes/NameRules.h"
+#include "games/GlyphTables.h"
+#include "games/ModeIds.h"
 #include "platform/AppSettings.h"
 #include "platform/DialogFolders.h"
 #include "platform/Environment.h"

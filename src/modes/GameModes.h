@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "editor/NameEditor.h"
-#include "modes/GameColours.h"
-#include "modes/GameFamily.h"
-#include "modes/ModeCatalog.h"
+#include "games/GameColours.h"
+#include "games/GameFamily.h"
+#include "games/ModeCatalog.h"
 
 namespace glyphwick {
 

@@ -8,15 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "check/NameCheck.h"
 #include "editor/NameEditor.h"
-#include "modes/NameCheck.h"
-#include "output/GameConfigFolders.h"
+#include "games/GameConfigFolders.h"
 #include "output/NameBitmap.h"
 #include "output/NameFileFormat.h"
-#include "output/WholeFile.h"
 #include "platform/DialogFolders.h"
 #include "platform/Environment.h"
 #include "platform/Services.h"
+#include "platform/WholeFile.h"
 #include "platform/Windows1252.h"
 
 namespace glyphwick {

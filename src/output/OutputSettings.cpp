@@ -6,8 +6,8 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
-#include "modes/ModeIds.h"
-#include "output/GameConfigFolders.h"
+#include "games/GameConfigFolders.h"
+#include "games/ModeIds.h"
 #include "platform/DataDirectory.h"
 
 #ifndef _WIN32

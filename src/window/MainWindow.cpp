@@ -28,15 +28,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "check/NameCheck.h"
 #include "editor/NameEditor.h"
 #include "editor/NameHistory.h"
 #include "editor/PreviewStrip.h"
 #include "editor/Twips.h"
+#include "games/ModeCatalog.h"
 #include "modes/GameModes.h"
-#include "modes/ModeCatalog.h"
-#include "modes/NameCheck.h"
-#include "modes/NameTyping.h"
-#include "output/NameOpener.h"
+#include "names/NameOpener.h"
+#include "names/NameTyping.h"
 #include "output/OutputCommands.h"
 #include "platform/Services.h"
 #include "window/AccessiblePaintedWidget.h"

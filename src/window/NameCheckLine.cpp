@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "modes/NameCheck.h"
+#include "check/NameCheck.h"
 
 namespace glyphwick {
 

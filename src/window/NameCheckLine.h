@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "modes/NameRules.h"
+#include "check/NameRules.h"
 
 namespace glyphwick {
 

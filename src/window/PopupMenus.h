@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-#include "modes/ModeCatalog.h"
+#include "games/ModeCatalog.h"
 
 class QAction;
 class QMenu;

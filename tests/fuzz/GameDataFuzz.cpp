@@ -8,13 +8,13 @@
 #include <memory>
 #include <optional>
 
+#include "fonts/GameFont.h"
 #include "gamedata/PakArchive.h"
 #include "gamedata/PcxImage.h"
 #include "gamedata/Pk3Archive.h"
 #include "gamedata/QuakePalette.h"
 #include "gamedata/TgaImage.h"
 #include "gamedata/Wad2File.h"
-#include "modes/GameFont.h"
 
 namespace {
 

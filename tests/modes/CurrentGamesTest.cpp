@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "modes/GameColours.h"
-#include "modes/GameFont.h"
+#include "check/NameCheck.h"
+#include "check/NameRules.h"
+#include "fonts/GameFont.h"
+#include "games/GameColours.h"
+#include "games/GlyphTables.h"
 #include "modes/GameModes.h"
-#include "modes/GlyphTables.h"
-#include "modes/NameCheck.h"
-#include "modes/NameRules.h"
 #include "platform/AppSettings.h"
 #include "support/FakeServices.h"
 #include "support/TestCharsets.h"

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "games/GlyphTables.h"
 #include "modes/GameModes.h"
-#include "modes/GlyphTables.h"
 #include "support/FakeServices.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TestCharsets.h"

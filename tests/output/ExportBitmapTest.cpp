@@ -5,7 +5,7 @@
 
 #include "OutputWorld.h"
 #include "output/NameBitmap.h"
-#include "output/WholeFile.h"
+#include "platform/WholeFile.h"
 
 namespace glyphwick {
 namespace {

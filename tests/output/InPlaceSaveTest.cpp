@@ -11,7 +11,7 @@
 
 #include "ChildProcess.h"
 #include "OutputWorld.h"
-#include "output/WholeFile.h"
+#include "platform/WholeFile.h"
 #include "support/Unprivileged.h"
 
 // Save Name into a file the user may write but whose folder, links, owner or attributes a new

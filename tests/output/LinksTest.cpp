@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "editor/NameEditor.h"
-#include "modes/ModeCatalog.h"
+#include "games/ModeCatalog.h"
 #include "output/OutputCommands.h"
 #include "support/FakeServices.h"
 

@@ -13,7 +13,7 @@
 #include "ChildProcess.h"
 #endif
 #include "OutputWorld.h"
-#include "output/WholeFile.h"
+#include "platform/WholeFile.h"
 
 namespace glyphwick {
 namespace {

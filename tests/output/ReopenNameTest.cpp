@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "OutputWorld.h"
-#include "modes/GlyphLookup.h"
-#include "modes/GlyphTables.h"
-#include "modes/NameCheck.h"
-#include "modes/NameTyping.h"
-#include "output/NameOpener.h"
+#include "check/NameCheck.h"
+#include "games/GlyphLookup.h"
+#include "games/GlyphTables.h"
+#include "names/NameOpener.h"
+#include "names/NameTyping.h"
 #include "support/TestCharsets.h"
 
 namespace glyphwick {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "OutputWorld.h"
-#include "output/GameConfigFolders.h"
-#include "output/WholeFile.h"
+#include "games/GameConfigFolders.h"
+#include "platform/WholeFile.h"
 #include "support/ScopedEnvironment.h"
 
 namespace glyphwick {

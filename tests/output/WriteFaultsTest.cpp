@@ -10,7 +10,7 @@
 
 #include "ChildProcess.h"
 #include "OutputWorld.h"
-#include "output/WholeFile.h"
+#include "platform/WholeFile.h"
 
 namespace glyphwick {
 namespace {

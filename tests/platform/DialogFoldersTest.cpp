@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "modes/ModeCatalog.h"
-#include "modes/ModeIds.h"
+#include "games/ModeCatalog.h"
+#include "games/ModeIds.h"
 #include "platform/AppSettings.h"
 #include "platform/DialogFolders.h"
 

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "check/NameCheck.h"
 #include "editor/NameEditor.h"
 #include "modes/GameModes.h"
-#include "modes/NameCheck.h"
 #include "output/OutputCommands.h"
 #include "support/FakeServices.h"
 #include "support/NameClicks.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
-#include "modes/ModeCatalog.h"
+#include "games/ModeCatalog.h"
 #include "window/CharacterMap.h"
 #include "window/PopupMenus.h"
 

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "WindowFixture.h"
-#include "modes/GameFonts.h"
+#include "fonts/GameFonts.h"
 #include "platform/AppSettings.h"
 #include "support/GameDataFiles.h"
 #include "support/TestCharsets.h"

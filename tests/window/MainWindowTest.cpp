@@ -8,7 +8,7 @@
 #include "WindowFixture.h"
 #include "editor/PreviewStrip.h"
 #include "editor/Twips.h"
-#include "modes/ModeCatalog.h"
+#include "games/ModeCatalog.h"
 #include "support/TestCharsets.h"
 #include "window/CharacterMap.h"
 #include "window/OutputBox.h"

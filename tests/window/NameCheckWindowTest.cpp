@@ -7,7 +7,7 @@
 
 #include "WindowFixture.h"
 #include "editor/PreviewStrip.h"
-#include "output/WholeFile.h"
+#include "platform/WholeFile.h"
 #include "window/NameCheckLine.h"
 #include "window/NamePreview.h"
 

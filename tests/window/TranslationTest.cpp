@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "WindowFixture.h"
-#include "modes/NameCheck.h"
+#include "check/NameCheck.h"
 #include "window/CaptionFrame.h"
 #include "window/MenuStrip.h"
 #include "window/Translations.h"

@@ -15,9 +15,9 @@
 #include <utility>
 
 #include "editor/NameEditor.h"
-#include "modes/GameFonts.h"
+#include "fonts/GameFonts.h"
+#include "games/ModeCatalog.h"
 #include "modes/GameModes.h"
-#include "modes/ModeCatalog.h"
 #include "output/OutputCommands.h"
 #include "platform/AppSettings.h"
 #include "platform/DataDirectory.h"

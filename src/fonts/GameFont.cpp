@@ -1,0 +1,152 @@
+#include "fonts/GameFont.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace glyphwick {
+
+namespace {
+
+constexpr int kSide = CharsetBitmap::kSize;
+constexpr int kCell = CharsetBitmap::kCellSize;
+// Texels at least this opaque count as the glyph when a black glyph gets its outline.
+constexpr int kInkAlpha = 128;
+const QRgb kOutline = qRgb(144, 144, 144);
+
+// t * k * a / 255², rounded: a texel channel times the colour channel, blended over black.
+int Blend(int texel, int colour, int alpha) {
+    return (texel * colour * alpha + 32512) / 65025;
+}
+
+// The texels that get the grey outline of a black glyph: those that are not ink themselves
+// but touch ink of their own cell, also across a corner. Found by spreading each ink texel to
+// its neighbours, so the cost follows the ink, not the whole picture.
+std::vector<quint8> OutlineOf(const QImage& texels) {
+    constexpr std::size_t kCount = static_cast<std::size_t>(kSide) * kSide;
+    std::vector<quint8> ink(kCount);
+    for (int y = 0; y < kSide; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(texels.constScanLine(y));
+        for (int x = 0; x < kSide; ++x) {
+            ink[static_cast<std::size_t>(y * kSide + x)] = qAlpha(row[x]) >= kInkAlpha ? 1 : 0;
+        }
+    }
+    std::vector<quint8> outline(kCount);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            if (ink[static_cast<std::size_t>(y * kSide + x)] == 0) {
+                continue;
+            }
+            const int left = x / kCell * kCell;
+            const int top = y / kCell * kCell;
+            for (int ny = std::max(top, y - 1); ny <= std::min(top + kCell - 1, y + 1); ++ny) {
+                for (int nx = std::max(left, x - 1); nx <= std::min(left + kCell - 1, x + 1);
+                     ++nx) {
+                    const auto at = static_cast<std::size_t>(ny * kSide + nx);
+                    if (ink[at] == 0) {
+                        outline[at] = 1;
+                    }
+                }
+            }
+        }
+    }
+    return outline;
+}
+
+}  // namespace
+
+QRgb GameFont::EngineColour(int colour) {
+    static constexpr QRgb kTable[8] = {
+        qRgb(0, 0, 0),   qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+        qRgb(0, 0, 255), qRgb(0, 255, 255), qRgb(255, 0, 255), qRgb(255, 255, 255),
+    };
+    return kTable[colour & 7];
+}
+
+GameFont GameFont::Tinted(QImage texels) {
+    // Anything but a full-size font is placed at the top left, the rest transparent. Copied
+    // texel by texel: a painter would round the colour of faint texels.
+    const QImage source = texels.convertToFormat(QImage::Format_ARGB32);
+    if (source.size() == QSize(kSide, kSide)) {
+        return GameFont(source, true);
+    }
+    QImage picture(kSide, kSide, QImage::Format_ARGB32);
+    picture.fill(0);
+    const int width = std::min(kSide, source.width());
+    for (int y = 0; y < std::min(kSide, source.height()); ++y) {
+        std::copy_n(reinterpret_cast<const QRgb*>(source.constScanLine(y)), width,
+                    reinterpret_cast<QRgb*>(picture.scanLine(y)));
+    }
+    return GameFont(std::move(picture), true);
+}
+
+GameFont GameFont::Indexed(const IndexedImage& glyphs, const Palette& palette, int columns,
+                           std::initializer_list<int> transparent) {
+    Palette colours = palette;
+    for (int index : transparent) {
+        colours[static_cast<std::size_t>(index)] = qRgb(0, 0, 0);
+    }
+    QImage surface(kSide, kSide, QImage::Format_RGB32);
+    surface.fill(Qt::black);
+    constexpr int kGlyph = 8;
+    for (int b = 0; b < CharsetBitmap::kCellCount; ++b) {
+        const int source_x = kGlyph * (b % columns);
+        const int source_y = kGlyph * (b / columns);
+        if (source_x + kGlyph > glyphs.width || source_y + kGlyph > glyphs.height) {
+            continue;
+        }
+        const QPoint cell = CharsetBitmap::CellOrigin(b);
+        for (int y = 0; y < kGlyph; ++y) {
+            auto* row0 = reinterpret_cast<QRgb*>(surface.scanLine(cell.y() + 2 * y));
+            auto* row1 = reinterpret_cast<QRgb*>(surface.scanLine(cell.y() + 2 * y + 1));
+            for (int x = 0; x < kGlyph; ++x) {
+                const QRgb colour = colours[glyphs.At(source_x + x, source_y + y)];
+                const int out = cell.x() + 2 * x;
+                row0[out] = row0[out + 1] = row1[out] = row1[out + 1] = colour;
+            }
+        }
+    }
+    return GameFont(std::move(surface), false);
+}
+
+CharsetBitmap GameFont::Charset(int colour) const {
+    return TintedCharset(EngineColour(colour));
+}
+
+CharsetBitmap GameFont::TintWhiteArt(const CharsetBitmap& white, QRgb tint) {
+    QImage surface = white.Surface().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < surface.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(surface.scanLine(y));
+        for (int x = 0; x < surface.width(); ++x) {
+            const QRgb p = row[x];
+            row[x] = qRgb(Blend(qRed(p), qRed(tint), 255), Blend(qGreen(p), qGreen(tint), 255),
+                          Blend(qBlue(p), qBlue(tint), 255));
+        }
+    }
+    return *CharsetBitmap::FromImage(surface);
+}
+
+CharsetBitmap GameFont::TintedCharset(QRgb tint) const {
+    if (!tinted_) {
+        return *CharsetBitmap::FromImage(picture_);
+    }
+    const bool black = (tint & 0xFFFFFF) == 0;
+    const std::vector<quint8> outline = black ? OutlineOf(picture_) : std::vector<quint8>();
+    QImage surface(kSide, kSide, QImage::Format_RGB32);
+    for (int y = 0; y < kSide; ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(picture_.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(surface.scanLine(y));
+        for (int x = 0; x < kSide; ++x) {
+            const QRgb texel = in[x];
+            const int alpha = qAlpha(texel);
+            out[x] = qRgb(Blend(qRed(texel), qRed(tint), alpha),
+                          Blend(qGreen(texel), qGreen(tint), alpha),
+                          Blend(qBlue(texel), qBlue(tint), alpha));
+            if (black && outline[static_cast<std::size_t>(y * kSide + x)] != 0) {
+                out[x] = kOutline;
+            }
+        }
+    }
+    return *CharsetBitmap::FromImage(surface);
+}
+
+}  // namespace glyphwick
