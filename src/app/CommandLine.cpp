@@ -1,0 +1,235 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QImageWriter>
+#include <QWidget>
+#include <array>
+#include <cstdio>
+#include <string_view>
+
+#include "editor/CharsetBitmap.h"
+#include "fonts/GameFontLoader.h"
+#include "fonts/GameFonts.h"
+#include "games/GameFamily.h"
+#include "games/ModeIds.h"
+
+namespace glyphwick {
+
+namespace {
+
+// For PNG Qt turns quality into the deflate level; 80 gives level 1.
+constexpr int kScreenshotQuality = 80;
+
+constexpr char kUsage[] =
+    "Usage: glyphwick [OPTION]... [FILE]\n"
+    "Compose a player name out of the special glyphs of a game's character set.\n"
+    "FILE, a saved name (.gwk) or game config (.cfg), is opened to edit its name again.\n"
+    "\n"
+    "  --game ID          start in that game's mode: q3a, quakeworld, quake2, rivctf, hexen2,\n"
+    "                     icq, starcraft, unreal, openarena, ioquake3, darkplaces, etlegacy,\n"
+    "                     urbanterror; quakeworld-mod and hexen2-mod need --charset\n"
+    "  --charset FILE     the charset bitmap of a MOD mode\n"
+    "  --game-data PATH   draw the glyphs with the font of the game at PATH (its folder or\n"
+    "                     one of its archives), for this run\n"
+    "  --screenshot FILE  start as usual, save the window as a PNG picture in FILE, and end\n"
+    "  --version          print the version and end\n"
+    "  --help             print this help and end\n"
+    "\n"
+    "Qt's own options, such as -platform NAME and -style NAME, work too.\n";
+
+// In the order the errors list them.
+constexpr std::array<StartMode, 15> kStartModes = {{
+    {ModeItem::kQuake3Arena, {}},
+    {ModeItem::kQuakeWorld, {}},
+    {ModeItem::kQuakeWorldMod, ModeItem::kQuakeWorld},
+    {ModeItem::kQuake2, {}},
+    {ModeItem::kRivCtfVikingServerMod, {}},
+    {ModeItem::kHexen2, {}},
+    {ModeItem::kHexen2Mod, ModeItem::kHexen2},
+    {ModeItem::kIcq, {}},
+    {ModeItem::kStarCraft, {}},
+    {ModeItem::kUnrealTournament, {}},
+    {ModeItem::kOpenArena, {}},
+    {ModeItem::kIoquake3, {}},
+    {ModeItem::kDarkPlaces, {}},
+    {ModeItem::kEtLegacy, {}},
+    {ModeItem::kUrbanTerror, {}},
+}};
+
+QString Text(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const StartMode* FindStartMode(const QString& id) {
+    for (const StartMode& mode : kStartModes) {
+        if (id == CommandLine::IdOf(mode)) {
+            return &mode;
+        }
+    }
+    return nullptr;
+}
+
+QString StartModeIds() {
+    QStringList ids;
+    for (const StartMode& mode : kStartModes) {
+        ids << CommandLine::IdOf(mode);
+    }
+    return ids.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+QString CommandLine::IdOf(const StartMode& mode) {
+    return Text(ModeId(mode.item));
+}
+
+CommandLine CommandLine::Parse(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
+    const QCommandLineOption version(QStringLiteral("version"), {});
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"), {}, QStringLiteral("FILE"));
+    const QCommandLineOption game(QStringLiteral("game"), {}, QStringLiteral("ID"));
+    const QCommandLineOption charset(QStringLiteral("charset"), {}, QStringLiteral("FILE"));
+    const QCommandLineOption game_data(QStringLiteral("game-data"), {}, QStringLiteral("PATH"));
+    parser.addOptions({help, version, screenshot, game, charset, game_data});
+
+    CommandLine options;
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        QString text = parser.errorText();
+        if (text.endsWith(QLatin1Char('.'))) {
+            text.chop(1);
+        }
+        options.error = unknown.isEmpty()
+                            ? text
+                            : QStringLiteral("unknown option '%1'")
+                                  .arg((unknown.constFirst().size() == 1 ? QStringLiteral("-")
+                                                                         : QStringLiteral("--")) +
+                                       unknown.constFirst());
+        return options;
+    }
+    // One file to open; a second one is named as the first bad argument.
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        options.error = QStringLiteral("unexpected argument '%1'").arg(files.at(1));
+        return options;
+    }
+    if (!files.isEmpty()) {
+        options.file = files.first();
+    }
+    options.help = parser.isSet(help);
+    options.version = parser.isSet(version);
+    options.screenshot = parser.value(screenshot);
+    options.charset = parser.value(charset);
+    options.game_data = parser.value(game_data);
+    if (parser.isSet(screenshot) && options.screenshot.isEmpty()) {
+        options.error = QStringLiteral("--screenshot needs a file name");
+        return options;
+    }
+    if (parser.isSet(game)) {
+        options.game = FindStartMode(parser.value(game));
+        if (options.game == nullptr) {
+            options.error = QStringLiteral("unknown game '%1' for --game (one of: %2)")
+                                .arg(parser.value(game), StartModeIds());
+            return options;
+        }
+    }
+    const bool mod = options.game != nullptr && options.game->base.has_value();
+    if (mod && options.charset.isEmpty()) {
+        options.error =
+            QStringLiteral("--game %1 needs --charset FILE.bmp").arg(IdOf(*options.game));
+    } else if (!mod && parser.isSet(charset)) {
+        options.error =
+            QStringLiteral("--charset needs --game quakeworld-mod or --game hexen2-mod");
+    } else if (parser.isSet(game_data)) {
+        const ModeItem item = options.game != nullptr ? options.game->item : ModeItem::kQuake3Arena;
+        if (options.game_data.isEmpty()) {
+            options.error = QStringLiteral("--game-data needs a folder or an archive");
+        } else if (!FamilyOfMode(item)) {
+            options.error = QStringLiteral(
+                                "--game-data does not apply to --game %1, which "
+                                "draws no game's font")
+                                .arg(IdOf(*options.game));
+        }
+    }
+    return options;
+}
+
+std::optional<int> CommandLine::Answer() const {
+    if (help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (version) {
+        std::printf("Glyphwick G2 %s\n", GLYPHWICK_VERSION);
+        return 0;
+    }
+    return std::nullopt;
+}
+
+QString CommandLine::CheckFiles(GameFonts& fonts) const {
+    if (!game_data.isEmpty()) {
+        const ModeItem item = game != nullptr ? game->item : ModeItem::kQuake3Arena;
+        const GameFamily family = *FamilyOfMode(item);
+        const GameFontLoad load = GameFontLoader::Load(family, game_data);
+        if (load.outcome == GameFontLoad::Outcome::kNotFound) {
+            return QStringLiteral("--game-data %1: no %2 font there (%3)")
+                .arg(game_data, Text(InfoOf(family).name), GameFontLoader::FontFile(family));
+        }
+        if (load.outcome == GameFontLoad::Outcome::kFailed) {
+            return QStringLiteral("--game-data %1: %2: %3").arg(game_data, load.source, load.error);
+        }
+        fonts.UseForThisRun(family, game_data);
+    }
+    if (!charset.isEmpty()) {
+        const CharsetLoadResult loaded = CharsetBitmap::Load(charset);
+        if (!loaded.bitmap) {
+            return QStringLiteral("--charset %1: %2").arg(charset, loaded.error);
+        }
+    }
+    return {};
+}
+
+bool CommandLine::SaveScreenshot(QWidget& window) const {
+    QImageWriter writer(screenshot, "png");
+    // Fast deflate: the default level spends longer compressing the picture than the program
+    // takes to start.
+    writer.setQuality(kScreenshotQuality);
+    if (!writer.write(window.grab().toImage())) {
+        std::fprintf(stderr, "glyphwick: cannot write the screenshot %s: %s\n",
+                     qPrintable(screenshot), qPrintable(writer.errorString()));
+        return false;
+    }
+    return true;
+}
+
+int CommandLine::Fail(const QString& error) {
+    std::fprintf(stderr, "glyphwick: %s (see glyphwick --help)\n", qPrintable(error));
+    return 2;
+}
+
+bool CommandLine::HasDisplay(const QStringList& arguments) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           arguments.contains(QStringLiteral("-platform")) ||
+           arguments.contains(QStringLiteral("--platform"));
+#else
+    Q_UNUSED(arguments);
+    return true;
+#endif
+}
+
+bool CommandLine::AsksForStyle(const QStringList& arguments) {
+    for (const QString& argument : arguments) {
+        for (const QString& option : {QStringLiteral("-style"), QStringLiteral("--style")}) {
+            if (argument == option || argument.startsWith(option + QLatin1Char('='))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace glyphwick

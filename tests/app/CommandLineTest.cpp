@@ -1,0 +1,135 @@
+// The command line: the program itself started with options, offscreen, with a home of its own.
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include "OpenArenaFont.h"
+#include "WindowFixture.h"
+#include "editor/CharsetBitmap.h"
+#include "support/GameDataFiles.h"
+#include "support/TestCharsets.h"
+
+namespace glyphwick::testing {
+namespace {
+
+class CommandLineTest : public WindowFixture {
+  protected:
+    struct Run {
+        int exit_code = -1;
+        QString out;
+        QString err;
+    };
+
+    // Runs the program offscreen with a home and settings of its own.
+    Run Start(const QStringList& arguments) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home_.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           home_.filePath(QStringLiteral(".config")));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(GLYPHWICK_PROGRAM), arguments);
+        Run run;
+        if (!process.waitForFinished(120000)) {
+            process.kill();
+            process.waitForFinished();
+            return run;
+        }
+        run.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        run.err = QString::fromLocal8Bit(process.readAllStandardError());
+        return run;
+    }
+
+    // Where the map lies in a screenshot of the whole window.
+    QPoint MapOrigin() const {
+        return Find(QStringLiteral("CharMapBG"))->mapTo(window_.get(), QPoint());
+    }
+
+    QTemporaryDir home_;
+    QTemporaryDir runtime_;
+};
+
+TEST_F(CommandLineTest, AScreenshotShowsTheModeAndTheGameFontAsked) {
+    if (!QFileInfo::exists(kNewestFontArchive)) {
+        GTEST_SKIP() << "OpenArena's data is not installed (Debian package openarena-088-data)";
+    }
+    const QString shot = home_.filePath(QStringLiteral("q3a.png"));
+    const Run run =
+        Start({QStringLiteral("--game"), QStringLiteral("q3a"), QStringLiteral("--game-data"),
+               kOpenArena, QStringLiteral("--screenshot"), shot});
+    ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+    const QImage picture(shot);
+    ASSERT_EQ(picture.size(), window_->size());
+    EXPECT_TRUE(MapShows(picture, MapOrigin(), OpenArenaTexels(), qRgb(255, 255, 255)));
+    // Nothing was remembered for a later run.
+    EXPECT_FALSE(
+        QFileInfo::exists(home_.filePath(QStringLiteral(".config/Glyphwick/glyphwick.ini"))));
+}
+
+TEST_F(CommandLineTest, AScreenshotOfAnotherGameAndOfAModMode) {
+    QTemporaryDir hexen2;
+    ASSERT_TRUE(WriteHexen2Data(hexen2.path()));
+    const QString shot = home_.filePath(QStringLiteral("hexen2.png"));
+    Run run = Start({QStringLiteral("--game=hexen2"), QStringLiteral("--game-data"),
+                     hexen2.filePath(QStringLiteral("data1/pak0.pak")),
+                     QStringLiteral("--screenshot"), shot});
+    ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+    QImage picture(shot);
+    // Hexen II's glyph of byte 200 sits at column 8, row 6 of its 32-wide picture.
+    const QPoint cell = MapOrigin() + CharsetBitmap::CellOrigin(200);
+    EXPECT_EQ(picture.pixel(cell + QPoint(6, 4)) | 0xFF000000u,
+              DistinctPalette()[PatternIndex(200, 3, 2)]);
+
+    const QString mod = home_.filePath(QStringLiteral("mod.bmp"));
+    ASSERT_TRUE(MakeCharset(123).save(mod, "BMP"));
+    run = Start({QStringLiteral("--game"), QStringLiteral("quakeworld-mod"),
+                 QStringLiteral("--charset"), mod, QStringLiteral("--screenshot"), shot});
+    ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+    picture = QImage(shot);
+    EXPECT_EQ(TagOf(picture, MapOrigin().x() + 1, MapOrigin().y() + 1), 123);
+}
+
+TEST_F(CommandLineTest, BadValuesEndWithOneLineNamingTheArgumentAndCodeTwo) {
+    const QString mod = home_.filePath(QStringLiteral("mod.bmp"));
+    ASSERT_TRUE(MakeCharset(1).save(mod, "BMP"));
+    QTemporaryDir empty;
+    struct Case {
+        QStringList arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--game", "doom"}, "unknown game 'doom' for --game (one of: q3a, quakeworld,"},
+        {{"--game"}, "Missing value after '--game'"},
+        {{"--bogus"}, "unknown option '--bogus'"},
+        // One name file opens; a second positional argument is an error.
+        {{"--game", "q3a", "one.txt", "extra"}, "unexpected argument 'extra'"},
+        {{"--game", "quakeworld-mod"}, "--game quakeworld-mod needs --charset FILE.bmp"},
+        {{"--charset", mod}, "--charset needs --game quakeworld-mod or --game hexen2-mod"},
+        {{"--game", "icq", "--game-data", empty.path()},
+         "--game-data does not apply to --game icq"},
+        {{"--game-data", home_.filePath("missing")}, "there is no such file or folder"},
+        {{"--game", "quake2", "--game-data", empty.path()},
+         "no Quake II font there (pics/conchars.pcx)"},
+        {{"--game", "hexen2-mod", "--charset", home_.filePath("missing.bmp")}, "--charset "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Run run = Start(c.arguments);
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("glyphwick: "))) << run.err.toStdString();
+        EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
+        EXPECT_NE(run.err.indexOf(QLatin1String(c.message)), -1) << run.err.toStdString();
+    }
+    // Qt's own options pass through to Qt.
+    const Run styled =
+        Start({QStringLiteral("-style"), QStringLiteral("windows"), QStringLiteral("--screenshot"),
+               home_.filePath(QStringLiteral("styled.png"))});
+    EXPECT_EQ(styled.exit_code, 0) << styled.err.toStdString();
+}
+
+}  // namespace
+}  // namespace glyphwick::testing
