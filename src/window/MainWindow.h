@@ -5,29 +5,25 @@
 #include <QPoint>
 #include <QString>
 #include <QWidget>
-#include <memory>
-#include <optional>
-#include <vector>
+#include <functional>
 
 #include "modes/GameModes.h"
 
-class QAction;
-class QCheckBox;
-class QLabel;
-class QMenu;
 class QPushButton;
 
 namespace glyphwick {
 
 class CaptionFrame;
 class CharacterMap;
-class ColorList;
+class ColourPanel;
+class GameFontMenu;
 class GameModes;
+class GlyphView;
 class MenuStrip;
 class NameCheckLine;
 class NameEditor;
 class NameHistory;
-class NameOpener;
+class NameInput;
 class NamePreview;
 class NameTyping;
 class OutputBox;
@@ -35,10 +31,12 @@ class OutputCommands;
 class PixelView;
 class PopupMenus;
 class Services;
+class SourceFrame;
 
 // Form1, the program's one window: the menu strip, the character map, the tool bar with the
 // glyph view, colours and Delete Character, the name preview, the two output boxes and the
-// mode line, laid out from the twip tables at 15 twips per logical pixel. It owns no state of
+// mode line, laid out from the twip tables at 15 twips per logical pixel. It wires the parts
+// (the colour panel, the name input, the game-font menu) to the model and owns no state of
 // the name: every control shows the model and every event runs a model operation, after
 // which all views are refreshed from the model.
 class MainWindow : public QWidget {
@@ -74,8 +72,8 @@ class MainWindow : public QWidget {
     void Paste();
     void Undo();
     void Redo();
-    const NameHistory& History() const { return *history_; }
-    const NameTyping& Typing() const { return *typing_; }
+    const NameHistory& History() const;
+    const NameTyping& Typing() const;
 
   signals:
     // Yes to the exit question: the program ends at once.
@@ -93,28 +91,16 @@ class MainWindow : public QWidget {
   private:
     void BuildControls();
     void BuildToolBar();
-    void BuildSourceFrame();
     void ConnectControls();
     void ConnectMenus();
     void ConnectOutput();
     void ConnectKeys();
     void RefreshNameCheck();
-    void RefreshColourRows();
-    void FitFont();
-    bool CaptionsFit(const QFont& font) const;
     void CentreOnScreen();
     // Runs a model operation, then shows the model's new state.
-    template <typename Operation>
-    void Run(Operation operation);
+    void Run(const std::function<void()>& operation);
     // Runs an operation that may change the name as one undoable step, then shows the model.
-    template <typename Operation>
-    void Change(const QString& step, Operation operation);
-    void BuildTypingControls();
-    void ConnectEditing();
-    void TypeText(const QString& text);
-    void ShowTypingHint(const QString& hint);
-    void SelectColourRow(std::optional<int> row);
-    bool TextBoxHasFocus() const;
+    void Change(const QString& step, const std::function<void()>& operation);
 
     NameEditor& editor_;
     GameModes& modes_;
@@ -126,33 +112,18 @@ class MainWindow : public QWidget {
     CaptionFrame* character_frame_ = nullptr;
     CaptionFrame* tool_frame_ = nullptr;
     CaptionFrame* preview_frame_ = nullptr;
-    CaptionFrame* source_frame_ = nullptr;
     CharacterMap* map_ = nullptr;
     PixelView* map_source_ = nullptr;
     QWidget* tool_panel_ = nullptr;
-    PixelView* regular_view_ = nullptr;
-    PixelView* enlarged_view_ = nullptr;
-    QLabel* char_number_ = nullptr;
+    GlyphView* glyph_view_ = nullptr;
     QPushButton* delete_button_ = nullptr;
-    ColorList* colour_list_ = nullptr;
-    std::vector<GameModes::ColourRow> colour_rows_;  // what the colour list shows
-    bool colour_swatches_ = false;
+    ColourPanel* colours_ = nullptr;
     NamePreview* preview_ = nullptr;
-    OutputBox* raw_source_box_ = nullptr;
-    OutputBox* command_line_box_ = nullptr;
-    QPushButton* copy_raw_button_ = nullptr;
-    QPushButton* copy_command_button_ = nullptr;
+    SourceFrame* source_ = nullptr;
     OutputBox* mode_line_box_ = nullptr;
-    QLabel* typing_hint_ = nullptr;
-    QCheckBox* alternate_box_ = nullptr;
-    QMenu* preview_menu_ = nullptr;
-    QAction* undo_action_ = nullptr;
-    QAction* redo_action_ = nullptr;
-    QAction* paste_action_ = nullptr;
-    std::unique_ptr<NameTyping> typing_;
-    std::unique_ptr<NameHistory> history_;
-    std::unique_ptr<NameOpener> opener_;
     NameCheckLine* name_check_ = nullptr;
+    NameInput* input_ = nullptr;
+    GameFontMenu* font_menu_ = nullptr;
     bool shown_before_ = false;
     bool remember_ = true;
 };

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QWidget>
 #include <utility>
@@ -139,6 +140,22 @@ QAction* PopupMenus::Action(const QString& name) const {
         }
     }
     return nullptr;
+}
+
+void PopupMenus::AddShortcuts(QWidget* window) const {
+    const std::pair<const char*, QKeySequence> item_keys[] = {
+        {"NewName", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"OpenName", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"SaveName", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"Exit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"HelpMe", QKeySequence(Qt::Key_F1)},
+    };
+    for (const auto& [name, keys] : item_keys) {
+        QAction* action = Action(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        // Shortcuts of a hidden pop-up menu only fire for a widget they are added to.
+        window->addAction(action);
+    }
 }
 
 }  // namespace glyphwick

@@ -28,6 +28,10 @@ class PopupMenus : public QObject {
     // The item or sub-menu action of that objectName; nullptr for an unknown name.
     QAction* Action(const QString& name) const;
 
+    // The usual shortcuts (Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Q, F1) for the items they name, working
+    // anywhere in window.
+    void AddShortcuts(QWidget* window) const;
+
   private:
     QMenu* file_;
     QMenu* select_game_;
