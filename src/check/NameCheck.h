@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "check/FindingText.h"
 #include "check/NameEngines.h"
 #include "check/NameRules.h"
 
@@ -65,12 +66,5 @@ class NameCheck {
 
     std::vector<NameFinding> findings_;
 };
-
-// "Engines: subject: what happens."
-QString Describe(const NameFinding& finding);
-// "glyph 4", "glyphs 4 and 9", "glyphs 12-25", "glyphs 1, 3 and 7-9".
-QString GlyphList(std::uint32_t glyphs);
-// "the double quote", "the line feed", "the \"a\"", "the byte 0x81".
-QString ByteName(unsigned char byte);
 
 }  // namespace glyphwick

@@ -246,42 +246,12 @@ bool GameModes::ShowBuiltInTint(std::uint32_t rgb) {
 void GameModes::SetSettings(AppSettings* settings) {
     settings_ = settings;
     if (settings_ != nullptr) {
-        recent_colours_.clear();
-        for (const QString& code : settings_->RecentColourCodes()) {
-            // Only well-formed codes: the settings file is the user's to edit.
-            if (HexColour(code.toStdString()) && !recent_colours_.contains(code)) {
-                recent_colours_.append(code);
-            }
-        }
+        colours_.Load(*settings_);
     }
 }
 
 std::vector<GameModes::ColourRow> GameModes::ColourRows() const {
-    std::vector<ColourRow> rows;
-    if (!state_.colour_set) {
-        for (const ColorEntry& entry : kColorList) {
-            rows.push_back({QCoreApplication::translate("ColorList", entry.name.data()),
-                            std::string(entry.code),
-                            static_cast<std::uint32_t>(GameFont::EngineColour(entry.code[1] - '0') &
-                                                       0xFFFFFF)});
-        }
-        return rows;
-    }
-    for (const GameColour& colour : ColoursOf(*state_.colour_set)) {
-        rows.push_back({QCoreApplication::translate("GameColours", colour.name.data()),
-                        std::string(colour.code), colour.rgb});
-    }
-    if (TakesHexColours(*state_.colour_set)) {
-        rows.push_back({QCoreApplication::translate("GameModes", "Other colour\u2026"),
-                        {},
-                        state_.tint,
-                        true});
-        for (const QString& code : recent_colours_) {
-            const std::string bytes = code.toStdString();
-            rows.push_back({code, bytes, HexColour(bytes).value_or(0)});
-        }
-    }
-    return rows;
+    return colours_.Rows(state_.colour_set, state_.tint);
 }
 
 int GameModes::RowOfCode(std::string_view code) const {
@@ -323,23 +293,11 @@ void GameModes::ChooseGameColour(int index) {
 }
 
 void GameModes::RememberRecentColour(const std::string& code) {
-    constexpr qsizetype kKept = 8;
-    const QString text = QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
-    recent_colours_.removeAll(text);
-    recent_colours_.prepend(text);
-    while (recent_colours_.size() > kKept) {
-        recent_colours_.removeLast();
-    }
-    if (settings_ == nullptr) {
-        return;
-    }
-    settings_->SetRecentColourCodes(recent_colours_);
-    QString error;
-    if (!settings_->Save(&error)) {
+    if (const std::optional<QString> error = colours_.Remember(code, settings_)) {
         services_.ShowText(
             QCoreApplication::translate(
                 "GameModes", "ERROR - The colour holds for now but cannot be remembered: %1.")
-                .arg(error));
+                .arg(*error));
     }
 }
 

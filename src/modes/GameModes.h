@@ -13,6 +13,7 @@
 #include "games/GameColours.h"
 #include "games/GameFamily.h"
 #include "games/ModeCatalog.h"
+#include "modes/ModeColours.h"
 
 namespace glyphwick {
 
@@ -64,12 +65,7 @@ class GameModes {
     void ChooseColor(int index);
 
     // One row of the colour list.
-    struct ColourRow {
-        QString name;
-        std::string code;   // empty for the row that opens the colour picker
-        std::uint32_t rgb;  // 0xRRGGBB
-        bool picker = false;
-    };
+    using ColourRow = ModeColours::Row;
     // The rows of the colour list in the current mode: the game's named colours; where the
     // game takes "^xRGB", a row that opens a colour picker and the codes picked lately.
     std::vector<ColourRow> ColourRows() const;
@@ -157,7 +153,7 @@ class GameModes {
     GameFonts* fonts_ = nullptr;
     AppSettings* settings_ = nullptr;
     DialogFolders* folders_ = nullptr;
-    QStringList recent_colours_;  // "^xRGB" codes, the newest first
+    ModeColours colours_;
     bool starting_up_ = false;
 };
 
