@@ -2,6 +2,9 @@
 
 #include <QChar>
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "editor/NameEditor.h"
 #include "games/GlyphLookup.h"
@@ -77,7 +80,7 @@ void NameTyping::TypeByte(unsigned char byte, const GlyphLookup& lookup, Outcome
             // A code of the colour list: "^0" to "^7" in Quake III Arena, the game's own codes
             // in the games played today.
             if (modes_.RowOfCode(std::string{'^', static_cast<char>(byte)}) >= 0) {
-                ChooseColour(static_cast<char>(byte), outcome);
+                ChooseColour(static_cast<char>(byte));
                 return;
             }
             // Not a colour code: the caret is a glyph of its own, as the game draws it.
@@ -110,17 +113,13 @@ void NameTyping::PlaceByte(unsigned char byte, const GlyphLookup& lookup, bool a
     outcome.changed = true;
 }
 
-void NameTyping::ChooseColour(char digit, Outcome& outcome) {
+void NameTyping::ChooseColour(char digit) {
     const std::string code{'^', digit};
     const int row = modes_.RowOfCode(code);
-    if (row < 0) {
-        return;
-    }
     // Loading the colour's charset again for the code in force would only cost time.
-    if (editor_.Mode().color_code != code) {
+    if (row >= 0 && editor_.Mode().color_code != code) {
         modes_.ChooseColor(row);
     }
-    outcome.colour_row = row;
 }
 
 bool NameTyping::Backspace() {
@@ -199,7 +198,7 @@ NameTyping::Outcome NameTyping::PlaceName(std::string_view name, bool hex_pairs)
         if (coloured && c == kCaret && i + 1 < name.size() &&
             modes_.RowOfCode(std::string{c, name[i + 1]}) >= 0) {
             if (room > 0) {
-                ChooseColour(name[i + 1], outcome);
+                ChooseColour(name[i + 1]);
             }
             after_code = true;
             i += 2;

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringView>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,10 +21,9 @@ class NameTyping {
     NameTyping(NameEditor& editor, GameModes& modes);
 
     struct Outcome {
-        bool changed = false;           // a slot was filled or emptied
-        int refused = 0;                // characters no cell of the mode yields
-        int dropped = 0;                // glyphs beyond the last slot, left out
-        std::optional<int> colour_row;  // the colour list row a `^` code chose, the last one
+        bool changed = false;  // a slot was filled or emptied
+        int refused = 0;       // characters no cell of the mode yields
+        int dropped = 0;       // glyphs beyond the last slot, left out
     };
 
     // The text of one key press. With the alternate half on, the Quake-family modes type the
@@ -56,7 +54,7 @@ class NameTyping {
   private:
     void TypeByte(unsigned char byte, const GlyphLookup& lookup, Outcome& outcome);
     void PlaceByte(unsigned char byte, const GlyphLookup& lookup, bool alternate, Outcome& outcome);
-    void ChooseColour(char digit, Outcome& outcome);
+    void ChooseColour(char digit);
     bool InQuake3Arena() const;
 
     NameEditor& editor_;

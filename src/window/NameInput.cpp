@@ -28,7 +28,6 @@
 #include "platform/Services.h"
 #include "window/CaptionFrame.h"
 #include "window/ClassicControls.h"
-#include "window/ColourPanel.h"
 #include "window/NamePreview.h"
 
 namespace glyphwick {
@@ -232,7 +231,6 @@ void NameInput::TypeText(const QString& text) {
     Run([&] {
         history_->Record(QStringLiteral("Typing"), [&] { outcome = typing_->Type(text); });
     });
-    parts_.colours->Select(outcome.colour_row);
     if (outcome.refused > 0) {
         QApplication::beep();
         ShowHint(
@@ -252,7 +250,6 @@ void NameInput::Paste() {
     }
     NameTyping::Outcome outcome;
     Change(QStringLiteral("Paste"), [&] { outcome = typing_->Paste(text); });
-    parts_.colours->Select(outcome.colour_row);
     QStringList told;
     if (outcome.dropped > 0) {
         told << QCoreApplication::translate(
@@ -288,19 +285,12 @@ void NameInput::Redo() {
 }
 
 void NameInput::OpenName() {
-    std::optional<NameTyping::Outcome> opened;
-    Change(QStringLiteral("Open Name"), [&] { opened = opener_->OpenName(); });
-    if (opened) {
-        parts_.colours->Select(opened->colour_row);
-    }
+    Change(QStringLiteral("Open Name"), [&] { opener_->OpenName(); });
 }
 
 bool NameInput::OpenNameFile(const QString& path) {
     std::optional<NameTyping::Outcome> opened;
     Change(QStringLiteral("Open Name"), [&] { opened = opener_->OpenFile(path); });
-    if (opened) {
-        parts_.colours->Select(opened->colour_row);
-    }
     return opened.has_value();
 }
 

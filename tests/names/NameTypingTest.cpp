@@ -176,12 +176,13 @@ TEST_F(NameTypingTest, CaretAndDigitChooseTheColourAsInTheGame) {
     EXPECT_TRUE(w->typing.CaretPending());
     const NameTyping::Outcome red = w->typing.Type(u"1");
     EXPECT_FALSE(red.changed);
-    EXPECT_EQ(red.colour_row, 1);
+    EXPECT_EQ(w->modes.ColourRowInForce(), 1);
     EXPECT_EQ(w->editor.Mode().color_code, "^1");
     EXPECT_EQ(TagOf(w->editor.Mode().charset.Surface()), TagOfFile("q3a/q3-red.bmp"));
     w->typing.Type(u"A");
     // The list order is not the digits' order: "^0" is Black, row 2.
-    EXPECT_EQ(w->typing.Type(u"^0").colour_row, 2);
+    w->typing.Type(u"^0");
+    EXPECT_EQ(w->modes.ColourRowInForce(), 2);
     w->typing.Type(u"B");
     // A caret before anything but 0-7 is a glyph of its own; "^^" places one and waits again.
     w->typing.Type(u"^8^^x");
@@ -274,8 +275,8 @@ TEST_F(NameTypingTest, PasteTurnsTextIntoGlyphsByTheTypingRule) {
 
 TEST_F(NameTypingTest, PasteLeavesTheColourOfTheLastCodeAndSelectsIt) {
     auto w = In(ModeItem::kQuake3Arena);
-    const NameTyping::Outcome outcome = w->typing.Paste(QStringLiteral("^1A^5B"));
-    EXPECT_EQ(outcome.colour_row, 7);  // Cyan
+    w->typing.Paste(QStringLiteral("^1A^5B"));
+    EXPECT_EQ(w->modes.ColourRowInForce(), 7);  // Cyan
     EXPECT_EQ(w->editor.Mode().color_code, "^5");
     EXPECT_EQ(TagOf(w->editor.Slot(1).glyph), TagOfFile("q3a/q3-red.bmp"));
     EXPECT_EQ(TagOf(w->editor.Slot(2).glyph), TagOfFile("q3a/q3-cyan.bmp"));
