@@ -176,7 +176,9 @@ void NameInput::CancelCaret() {
 void NameInput::Refresh() {
     undo_action_->setEnabled(history_->CanUndo());
     redo_action_->setEnabled(history_->CanRedo());
-    alternate_box_->setEnabled(typing_->AlternateAvailable());
+    // Hidden where the mode has none: on the fixed grey palette a disabled box looks like an
+    // enabled one, and Insert says why it does nothing.
+    alternate_box_->setHidden(!typing_->AlternateAvailable());
 }
 
 void NameInput::ShowHint(const QString& hint) {
@@ -186,7 +188,8 @@ void NameInput::ShowHint(const QString& hint) {
         return;
     }
     const int width = hint_->fontMetrics().horizontalAdvance(hint) + 6;
-    const int right = alternate_box_->x() - 4;
+    const int right =
+        alternate_box_->x() + (alternate_box_->isHidden() ? alternate_box_->width() : -4);
     hint_->setGeometry(right - width, 0, width, alternate_box_->height());
     hint_->show();
 }

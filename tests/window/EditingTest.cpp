@@ -109,11 +109,32 @@ TEST_F(EditingTest, AfterAColourClickTypingStillTypes) {
     EXPECT_EQ(editor_.Mode().color_code, "^0");
 }
 
+TEST_F(EditingTest, TheColouredHalfBoxShowsOnlyInModesThatHaveOne) {
+    auto* toggle = Find<QCheckBox>(QStringLiteral("AlternateHalf"));
+    const std::pair<const char*, bool> cases[] = {
+        {"Q3A", false},        {"OpenArena", false},
+        {"DarkPlaces", false}, {"ICQ", false},
+        {"QuakeWorld", true},  {"Quake2", true},
+        {"Hexen2", true},      {"RivCTFandVikingServerMOD", true},
+        {"ETLegacy", false},
+    };
+    for (const auto& [mode, shown] : cases) {
+        SCOPED_TRACE(mode);
+        Action(QLatin1String(mode))->trigger();
+        EXPECT_EQ(toggle->isVisible(), shown);
+    }
+    // Where it is hidden, Insert says why it does nothing.
+    Find(QStringLiteral("CharMapBG"))->setFocus();
+    Key(Qt::Key_Insert);
+    EXPECT_EQ(Hint(), QStringLiteral("This mode has no coloured half"));
+    const auto* hint = Find<QLabel>(QStringLiteral("TypingHint"));
+    EXPECT_EQ(hint->geometry().right(), toggle->geometry().right());
+}
+
 TEST_F(EditingTest, InsertTurnsTheColouredHalfOnInTheQuakeModes) {
     auto* toggle = Find<QCheckBox>(QStringLiteral("AlternateHalf"));
-    EXPECT_FALSE(toggle->isEnabled());  // Quake III Arena has none
     Action(QStringLiteral("QuakeWorld"))->trigger();
-    EXPECT_TRUE(toggle->isEnabled());
+    EXPECT_TRUE(toggle->isVisible());
     Find(QStringLiteral("CharMapBG"))->setFocus();
     Key(Qt::Key_Insert);
     EXPECT_TRUE(toggle->isChecked());
