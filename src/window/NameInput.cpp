@@ -254,6 +254,18 @@ void NameInput::Paste() {
     NameTyping::Outcome outcome;
     Change(QStringLiteral("Paste"), [&] { outcome = typing_->Paste(text); });
     QStringList told;
+    if (outcome.lines_left_out > 0) {
+        told << QCoreApplication::translate(
+                    "MainWindow",
+                    "Only the first line of the pasted text was pasted; the %1 line(s) after "
+                    "it were left out.")
+                    .arg(outcome.lines_left_out);
+    }
+    if (outcome.controls > 0) {
+        told << QCoreApplication::translate(
+                    "MainWindow", "%1 control character(s) of the pasted text were left out.")
+                    .arg(outcome.controls);
+    }
     if (outcome.dropped > 0) {
         told << QCoreApplication::translate(
                     "MainWindow",

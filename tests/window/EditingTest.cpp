@@ -193,6 +193,20 @@ TEST_F(EditingTest, PasteFromTheKeysAndThePreviewMenu) {
                                                   "of the pasted text; they were left out.")});
 }
 
+// Two lines pasted in the Quake II mode: the first line's glyphs, no line-feed glyph, and the
+// user is told what was left out.
+TEST_F(EditingTest, APasteOfSeveralLinesSaysWhatWasLeftOut) {
+    Action(QStringLiteral("Quake2"))->trigger();
+    services_.clipboard.push_back(QStringLiteral("B\u0001ig\nBob\n"));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(RawBox(), "Big");
+    EXPECT_EQ(editor_.SlotCursor(), 4);
+    EXPECT_EQ(services_.MessageTexts(),
+              std::vector<QString>{QStringLiteral(
+                  "Only the first line of the pasted text was pasted; the 1 line(s) after it "
+                  "were left out.\r1 control character(s) of the pasted text were left out.")});
+}
+
 TEST_F(EditingTest, OpenNameFromTheMenuTheCommandAndADrop) {
     const QString saved = WriteFile(QStringLiteral("bob.gwk"),
                                     "\r\nname \"4A6F\"u //GWK G2 v4.26 // GWK G2 v4.26\r\n");
