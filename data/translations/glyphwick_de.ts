@@ -501,6 +501,14 @@
         <source>^ and a digit 0–7 choose the colour</source>
         <translation>^ und eine Ziffer 0–7 wählen die Farbe</translation>
     </message>
+    <message>
+        <source>Only the first line of the pasted text was pasted; the %1 line(s) after it were left out.</source>
+        <translation>Nur die erste Zeile des eingefügten Texts wurde eingefügt; die %1 Zeile(n) danach wurden weggelassen.</translation>
+    </message>
+    <message>
+        <source>%1 control character(s) of the pasted text were left out.</source>
+        <translation>%1 Steuerzeichen des eingefügten Texts wurden weggelassen.</translation>
+    </message>
 </context>
 <context>
     <name>NameCheck</name>

@@ -264,6 +264,17 @@ int GameModes::RowOfCode(std::string_view code) const {
     return -1;
 }
 
+std::optional<int> GameModes::ColourRowInForce() const {
+    if (!state_.color_list_enabled) {
+        return std::nullopt;
+    }
+    const int row = RowOfCode(editor_.Mode().color_code);
+    if (row < 0) {
+        return std::nullopt;
+    }
+    return row;
+}
+
 void GameModes::ChooseGameColour(int index) {
     const std::vector<ColourRow> rows = ColourRows();
     if (index < 0 || index >= static_cast<int>(rows.size())) {

@@ -73,6 +73,9 @@ class GameModes {
     bool ColourSwatches() const { return state_.colour_set.has_value(); }
     // The row of the colour list holding this code, or -1.
     int RowOfCode(std::string_view code) const;
+    // The row of the code in force, which the list shows chosen; nullopt while the list is
+    // off or holds no row of that code.
+    std::optional<int> ColourRowInForce() const;
     // Where the last mode and colour and the codes picked lately are remembered; without it
     // (nullptr) nothing is remembered beyond this run.
     void SetSettings(AppSettings* settings);

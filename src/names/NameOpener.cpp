@@ -234,20 +234,15 @@ std::optional<NameTyping::Outcome> NameOpener::OpenFile(const QString& path) {
     }
     typing_.CancelCaret();
     editor_.NewName();
-    NameTyping::Outcome colour;
     // A name without codes is white in the game.
     if (editor_.Mode().game_kind == GameKind::kQuake3Arena && !line.hex) {
         const int white = modes_.RowOfCode(kColorList[0].code);
         if (editor_.Mode().color_code != kColorList[0].code && white >= 0) {
             modes_.ChooseColor(white);
         }
-        colour.colour_row = white;
     }
     NameTyping::Outcome outcome = typing_.PlaceName(
         editor_.Mode().doubles_escapes ? UndoubleEscapes(line.name) : line.name, line.hex);
-    if (!outcome.colour_row) {
-        outcome.colour_row = colour.colour_row;
-    }
     outcome.changed = true;
     if (outcome.refused > 0) {
         Report(QCoreApplication::translate(

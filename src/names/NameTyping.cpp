@@ -2,6 +2,9 @@
 
 #include <QChar>
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "editor/NameEditor.h"
 #include "games/GlyphLookup.h"
@@ -77,7 +80,7 @@ void NameTyping::TypeByte(unsigned char byte, const GlyphLookup& lookup, Outcome
             // A code of the colour list: "^0" to "^7" in Quake III Arena, the game's own codes
             // in the games played today.
             if (modes_.RowOfCode(std::string{'^', static_cast<char>(byte)}) >= 0) {
-                ChooseColour(static_cast<char>(byte), outcome);
+                ChooseColour(static_cast<char>(byte));
                 return;
             }
             // Not a colour code: the caret is a glyph of its own, as the game draws it.
@@ -110,17 +113,13 @@ void NameTyping::PlaceByte(unsigned char byte, const GlyphLookup& lookup, bool a
     outcome.changed = true;
 }
 
-void NameTyping::ChooseColour(char digit, Outcome& outcome) {
+void NameTyping::ChooseColour(char digit) {
     const std::string code{'^', digit};
     const int row = modes_.RowOfCode(code);
-    if (row < 0) {
-        return;
-    }
     // Loading the colour's charset again for the code in force would only cost time.
-    if (editor_.Mode().color_code != code) {
+    if (row >= 0 && editor_.Mode().color_code != code) {
         modes_.ChooseColor(row);
     }
-    outcome.colour_row = row;
 }
 
 bool NameTyping::Backspace() {
@@ -139,20 +138,81 @@ bool NameTyping::Backspace() {
     return true;
 }
 
+namespace {
+
+bool IsLineBreak(char c) {
+    return c == '\n' || c == '\r';
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Plain pasted text: its first line that holds more than blanks (a line break is LF, CR or
+// CR LF), and how many such lines follow it.
+std::pair<std::string, int> FirstLine(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start <= bytes.size()) {
+        std::size_t end = start;
+        while (end < bytes.size() && !IsLineBreak(bytes[end])) {
+            ++end;
+        }
+        lines.push_back(bytes.substr(start, end - start));
+        if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') {
+            ++end;
+        }
+        start = end + 1;
+    }
+    const auto filled = [](std::string_view line) {
+        return !std::all_of(line.begin(), line.end(), IsBlank);
+    };
+    const auto first = std::find_if(lines.begin(), lines.end(), filled);
+    if (first == lines.end()) {
+        // Blanks only: they are what the user copied.
+        return {std::string(lines.front()), 0};
+    }
+    return {std::string(*first), static_cast<int>(std::count_if(first + 1, lines.end(), filled))};
+}
+
+}  // namespace
+
 NameTyping::Outcome NameTyping::Paste(const QString& text) {
     caret_pending_ = false;
     std::string bytes = ToBytes(text);
-    while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r')) {
+    while (!bytes.empty() && IsLineBreak(bytes.back())) {
         bytes.pop_back();
     }
-    std::string name = bytes;
-    bool hex_pairs = false;
+    // A name line: its name as saved, every byte a glyph the name was given on purpose.
     const std::vector<NameLine> lines = FindNameLines(bytes);
     if (!lines.empty()) {
-        name = lines.back().name;
-        hex_pairs =
-            lines.back().hex && KindOfTable(editor_.Mode().glyph_table) == TableKind::kHexadecimal;
+        const NameLine& line = lines.back();
+        const bool hex_pairs =
+            line.hex && KindOfTable(editor_.Mode().glyph_table) == TableKind::kHexadecimal;
+        return PlacePasted(line.name, hex_pairs);
     }
+    // Plain text: a name is one line, and the control characters in it come from where it
+    // was copied (a tab from a table), not from the name.
+    auto [name, more_lines] = FirstLine(bytes);
+    int controls = 0;
+    std::string kept;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\t') {
+            kept.push_back(' ');
+        } else if ((byte < 0x20 && c != kNoByte) || byte == 0x7F) {
+            ++controls;
+        } else {
+            kept.push_back(c);
+        }
+    }
+    Outcome outcome = PlacePasted(kept, false);
+    outcome.controls = controls;
+    outcome.lines_left_out = more_lines;
+    return outcome;
+}
+
+NameTyping::Outcome NameTyping::PlacePasted(std::string name, bool hex_pairs) {
     const auto no_byte = static_cast<int>(std::count(name.begin(), name.end(), kNoByte));
     name.erase(std::remove(name.begin(), name.end(), kNoByte), name.end());
     Outcome outcome = PlaceName(name, hex_pairs);
@@ -199,7 +259,7 @@ NameTyping::Outcome NameTyping::PlaceName(std::string_view name, bool hex_pairs)
         if (coloured && c == kCaret && i + 1 < name.size() &&
             modes_.RowOfCode(std::string{c, name[i + 1]}) >= 0) {
             if (room > 0) {
-                ChooseColour(name[i + 1], outcome);
+                ChooseColour(name[i + 1]);
             }
             after_code = true;
             i += 2;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 #include <algorithm>
 #include <bit>
 #include <utility>
@@ -366,6 +367,21 @@ void OutputCommands::OpenInTextEditor(const QString& path) {
     }
 }
 
+namespace {
+
+// A link whose text a reader takes in: the page's file name for a page on this computer (the
+// help page shipped with the program), else the address itself.
+QString LinkHtml(const QString& address) {
+    const QUrl url(address);
+    const QString shown = url.isLocalFile() && !QFileInfo(url.toLocalFile()).fileName().isEmpty()
+                              ? QFileInfo(url.toLocalFile()).fileName()
+                              : address;
+    return QStringLiteral("<a href=\"%1\">%2</a>")
+        .arg(address.toHtmlEscaped(), shown.toHtmlEscaped());
+}
+
+}  // namespace
+
 QString OutputCommands::AboutText() const {
     const LinkSettings& links = settings_.links;
     const QString mail =
@@ -374,23 +390,30 @@ QString OutputCommands::AboutText() const {
             : links.mail_address;
     return QStringList{
         QCoreApplication::translate("OutputCommands",
-                                    "For help and news, visit the Glyphwick home page: ") +
-            links.home_page,
-        QCoreApplication::translate("OutputCommands", "E-mail the maker: ") + mail,
+                                    "For help and news, visit the Glyphwick home page: ")
+                .toHtmlEscaped() +
+            LinkHtml(links.home_page),
+        (QCoreApplication::translate("OutputCommands", "E-mail the maker: ") + mail)
+            .toHtmlEscaped(),
         QCoreApplication::translate(
             "OutputCommands",
             "Glyphwick G2 v4.26, copyright \u00A9 the Glyphwick authors. Free "
-            "software under the GNU GPL, version 3 or later; no warranty."),
+            "software under the GNU GPL, version 3 or later; no warranty.")
+            .toHtmlEscaped(),
         QCoreApplication::translate(
             "OutputCommands",
             "Thanks to our testers for their support, and to our web designer for "
-            "the web pages."),
+            "the web pages.")
+            .toHtmlEscaped(),
     }
         .join(QLatin1Char('\r'));
 }
 
 void OutputCommands::About() {
-    services_.ShowText(AboutText());
+    MessageRequest request;
+    request.text = AboutText();
+    request.rich_text = true;
+    services_.ShowMessage(request);
 }
 
 void OutputCommands::EmailMe() {

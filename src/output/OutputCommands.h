@@ -42,7 +42,8 @@ class OutputCommands {
     void GotoHomepage();
     void GameSpyHomepage();
 
-    // The About box's text: four lines joined by lone carriage returns.
+    // The About box's text: four lines of HTML joined by lone carriage returns; the home page
+    // is a link that names the page rather than spelling out its address.
     QString AboutText() const;
     // The web address opened last (empty before the first).
     const QString& LinkTarget() const { return link_target_; }

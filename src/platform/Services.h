@@ -30,6 +30,8 @@ struct MessageRequest {
     // standard ones.
     QString yes_caption;
     QString no_caption;
+    // text is HTML (its lines still joined by '\r'): its links open in the browser.
+    bool rich_text = false;
 
     // What the box answers when the user just presses Enter.
     MessageAnswer DefaultAnswer() const {

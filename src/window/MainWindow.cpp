@@ -88,7 +88,7 @@ MainWindow::MainWindow(NameEditor& editor, GameModes& modes, OutputCommands& out
     setFont(FitCaptions(*this, font(),
                         {{GlyphView::NumberText(256), glyph_view_->NumberLabel()->size()}}));
     input_ = new NameInput(editor_, modes_, services_,
-                           {this, preview_frame_, preview_, colours_, [this] { Refresh(); },
+                           {this, preview_frame_, preview_, [this] { Refresh(); },
                             output_.Settings().game_config_dirs, output_.Folders()});
     // A file dropped on the read-only boxes reaches the window too.
     for (OutputBox* box : findChildren<OutputBox*>()) {
@@ -299,11 +299,6 @@ void MainWindow::StartUp(bool restore_last) {
     // for next; keeping it would overwrite the remembered colour.
     remember_ = restore_last;
     Refresh();
-    // The list holds the mode's colours only once refreshed; white is the start colour, shown
-    // unselected.
-    if (restore_last && modes_.ColorListEnabled() && editor_.Mode().color_code != "^7") {
-        colours_->Select(modes_.RowOfCode(editor_.Mode().color_code));
-    }
     remember_ = true;
     map_->setFocus();
 }

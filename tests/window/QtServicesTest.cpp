@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -203,6 +205,53 @@ TEST_F(QtServicesTest, MessageBoxesShowTheTitleTextButtonsAndDefaultAsked) {
         });
         user.Start();
         EXPECT_EQ(services_.ShowMessage(c.request), c.answer);
+        EXPECT_TRUE(user.Finished());
+    }
+}
+
+// A rich text shows its links by their text, with the address behind them, and its lines
+// broken where the carriage returns are; a plain text shows markup as it is.
+TEST_F(QtServicesTest, ARichTextShowsItsLinksAndAPlainTextItsMarkup) {
+    struct Case {
+        bool rich;
+        QString text;
+        QString shown;  // the box's text as the reader sees it
+        int links;
+    };
+    const Case cases[] = {
+        {true,
+         QStringLiteral("Visit <a href=\"file:///usr/share/glyphwick/HelpMe.html\">HelpMe.html"
+                        "</a>\rE-mail: a &amp; b"),
+         QStringLiteral("Visit HelpMe.html\nE-mail: a & b"), 1},
+        {false, QStringLiteral("<b>x</b>\ry"), QStringLiteral("<b>x</b>\ny"), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        MessageRequest request;
+        request.text = c.text;
+        request.rich_text = c.rich;
+        ModalScript user;
+        user.Then<QMessageBox>([&](QMessageBox* box) {
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            QString shown = label->text();
+            if (c.rich) {
+                EXPECT_EQ(label->textFormat(), Qt::RichText);
+                QTextDocument document;
+                document.setHtml(label->text());
+                shown = document.toPlainText();
+                EXPECT_TRUE(label->openExternalLinks());
+                EXPECT_TRUE(label->textInteractionFlags().testFlag(Qt::LinksAccessibleByMouse));
+                EXPECT_TRUE(label->textInteractionFlags().testFlag(Qt::LinksAccessibleByKeyboard));
+            } else {
+                EXPECT_EQ(label->textFormat(), Qt::PlainText);
+            }
+            EXPECT_EQ(shown, c.shown);
+            EXPECT_EQ(label->text().count(QStringLiteral("<a href=")), c.links);
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        user.Start();
+        services_.ShowMessage(request);
         EXPECT_TRUE(user.Finished());
     }
 }

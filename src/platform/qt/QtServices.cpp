@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QTextDocumentFragment>
 #include <QUrl>
 #include <cstdio>
 
@@ -89,14 +90,25 @@ QString QtServices::MessageLines(const QString& text) {
 MessageAnswer QtServices::ShowMessage(const MessageRequest& request) {
     const QString title = request.title.isEmpty() ? kApplicationTitle : request.title;
     if (unattended_) {
+        const QString lines =
+            request.rich_text
+                ? QTextDocumentFragment::fromHtml(RichLines(request.text)).toPlainText()
+                : MessageLines(request.text);
         std::fprintf(stderr, "%s: %s\n", qPrintable(title),
-                     qPrintable(MessageLines(request.text).replace(QLatin1Char('\n'), ' ')));
+                     qPrintable(QString(lines).replace(QLatin1Char('\n'), ' ')));
         return request.DefaultAnswer();
     }
     QMessageBox box(main_window_);
     box.setWindowTitle(title);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(MessageLines(request.text));
+    if (request.rich_text) {
+        box.setTextFormat(Qt::RichText);
+        box.setText(RichLines(request.text));
+        // The links open from the keys too; the box opens them in the browser itself.
+        box.setTextInteractionFlags(Qt::TextBrowserInteraction);
+    } else {
+        box.setTextFormat(Qt::PlainText);
+        box.setText(MessageLines(request.text));
+    }
     box.setIcon(BoxIcon(request.icon));
     QPushButton* ok = nullptr;
     QPushButton* yes = nullptr;
@@ -123,6 +135,13 @@ MessageAnswer QtServices::ShowMessage(const MessageRequest& request) {
         return MessageAnswer::kNo;
     }
     return MessageAnswer::kOk;
+}
+
+QString QtServices::RichLines(const QString& html) {
+    QString lines = html;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
+    lines.replace(QLatin1Char('\r'), QStringLiteral("<br>"));
+    return lines;
 }
 
 QString QtServices::NameFilter(const FileFilter& filter) {

@@ -34,6 +34,8 @@ class QtServices : public Services {
 
     // Lines joined by a lone carriage return (or CR LF) as the box shows them.
     static QString MessageLines(const QString& text);
+    // The same for an HTML text: each carriage return a line break.
+    static QString RichLines(const QString& html);
     // The dialog's name filter of one filter: its description, its patterns in parentheses.
     static QString NameFilter(const FileFilter& filter);
     // The folder a file dialog opens in: the requested one when it is an existing folder
