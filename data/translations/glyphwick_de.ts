@@ -688,6 +688,70 @@
         <source>the game ends the name at the first brace</source>
         <translation>das Spiel beendet den Namen an der ersten geschweiften Klammer</translation>
     </message>
+    <message>
+        <source>Quake III Arena 1.32</source>
+        <translation>Quake III Arena 1.32</translation>
+    </message>
+    <message>
+        <source>ioquake3</source>
+        <translation>ioquake3</translation>
+    </message>
+    <message>
+        <source>ioquake3 servers since late 2025</source>
+        <translation>ioquake3-Server seit Ende 2025</translation>
+    </message>
+    <message>
+        <source>OpenArena</source>
+        <translation>OpenArena</translation>
+    </message>
+    <message>
+        <source>NetQuake (WinQuake, Quakespasm)</source>
+        <translation>NetQuake (WinQuake, Quakespasm)</translation>
+    </message>
+    <message>
+        <source>DarkPlaces</source>
+        <translation>DarkPlaces</translation>
+    </message>
+    <message>
+        <source>QuakeWorld</source>
+        <translation>QuakeWorld</translation>
+    </message>
+    <message>
+        <source>mvdsv servers</source>
+        <translation>mvdsv-Server</translation>
+    </message>
+    <message>
+        <source>ezQuake</source>
+        <translation>ezQuake</translation>
+    </message>
+    <message>
+        <source>Quake II 3.20</source>
+        <translation>Quake II 3.20</translation>
+    </message>
+    <message>
+        <source>Yamagi Quake II</source>
+        <translation>Yamagi Quake II</translation>
+    </message>
+    <message>
+        <source>Hexen II</source>
+        <translation>Hexen II</translation>
+    </message>
+    <message>
+        <source>Enemy Territory: Legacy</source>
+        <translation>Enemy Territory: Legacy</translation>
+    </message>
+    <message>
+        <source>Urban Terror</source>
+        <translation>Urban Terror</translation>
+    </message>
+    <message>
+        <source>the game keeps the first 127 bytes of a name, colour codes included</source>
+        <translation>das Spiel behält die ersten 127 Bytes eines Namens, Farbcodes mitgezählt</translation>
+    </message>
+    <message>
+        <source>the game keeps the first 35 bytes of a name, colour codes included</source>
+        <translation>das Spiel behält die ersten 35 Bytes eines Namens, Farbcodes mitgezählt</translation>
+    </message>
 </context>
 <context>
     <name>NameCheckLine</name>

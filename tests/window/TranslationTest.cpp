@@ -8,7 +8,11 @@
 #include <QLibraryInfo>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTranslator>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "WindowFixture.h"
 #include "check/NameCheck.h"
@@ -70,6 +74,49 @@ TEST(TranslationsTest, NameCheckFindingsReadInGerman) {
         Describe(check.Findings().front()),
         QStringLiteral("ioquake3: das Semikolon an Zeichen 3: der Client lässt den Namen aus "
                        "seiner Userinfo weg, und das Spiel nennt den Spieler „UnnamedPlayer“."));
+}
+
+// Every text a finding is made of has a German translation: an unmarked note or engine name
+// would stay English in the German window, and lupdate cannot see it to say so.
+TEST(TranslationsTest, EveryNameCheckTextHasAGermanTranslation) {
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(":/glyphwick/translations/glyphwick_de.qm")));
+    const auto german_has = [&german](std::string_view text) {
+        return !german.translate("NameCheck", std::string(text).c_str()).isEmpty();
+    };
+    for (const NameRule& rule : NameRules()) {
+        if (!rule.note.empty()) {
+            EXPECT_TRUE(german_has(rule.note)) << rule.note << "\n  (" << rule.source << ")";
+        }
+    }
+    for (int e = 0; e < kEngineCount; ++e) {
+        EXPECT_TRUE(german_has(EngineName(static_cast<Engine>(e))))
+            << EngineName(static_cast<Engine>(e));
+    }
+    // The notes the engine runs add of their own, from names that trip every kind of rule.
+    const std::string names[] = {
+        "a\"b\\c;d",
+        std::string("a\0b\nc\rd", 7),
+        "&c&r",
+        "$x$$y${z}^a",
+        "x\\\\y\\",
+        "   a    b^",
+        "^0a^1b",
+        "^0a\x80",
+        "^1",
+        "{ab\x01\x05\x80\xA0\xFF",
+        std::string(140, 'a'),
+    };
+    const EngineSet every = EngineSet::FromBits(~std::uint32_t{0});
+    std::vector<std::uint8_t> slot_of(256, 1);
+    for (const std::string& name : names) {
+        for (const bool escaped : {false, true}) {
+            const NameCheck check = NameCheck::Run(every, name, slot_of, escaped);
+            for (const NameFinding& finding : check.Findings()) {
+                EXPECT_TRUE(german_has(finding.note)) << finding.note;
+            }
+        }
+    }
 }
 
 // The window built while the German translation is installed.
