@@ -255,18 +255,16 @@ void NameInput::Paste() {
     parts_.colours->Select(outcome.colour_row);
     QStringList told;
     if (outcome.dropped > 0) {
-        told << QCoreApplication::translate(
-                    "MainWindow",
-                    "The name had no room for the last %1 glyph(s) of the pasted "
-                    "text; they were left out.")
-                    .arg(outcome.dropped);
+        told << QCoreApplication::translate("MainWindow",
+                                            "The name had no room for the last %n glyphs of "
+                                            "the pasted text; they were left out.",
+                                            nullptr, outcome.dropped);
     }
     if (outcome.refused > 0) {
-        told << QCoreApplication::translate(
-                    "MainWindow",
-                    "%1 character(s) of the pasted text have no glyph in this mode "
-                    "and were left out.")
-                    .arg(outcome.refused);
+        told << QCoreApplication::translate("MainWindow",
+                                            "%n characters of the pasted text have no glyph in "
+                                            "this mode and were left out.",
+                                            nullptr, outcome.refused);
     }
     if (!told.isEmpty()) {
         services_.ShowText(told.join(QLatin1Char('\r')));

@@ -168,7 +168,7 @@ TEST_F(EditingTest, PasteFromTheKeysAndThePreviewMenu) {
     Find<QAction>(QStringLiteral("Paste"))->trigger();
     EXPECT_EQ(editor_.Slot(25).text, "^2c");
     EXPECT_EQ(services_.MessageTexts(),
-              std::vector<QString>{QStringLiteral("The name had no room for the last 2 glyph(s) "
+              std::vector<QString>{QStringLiteral("The name had no room for the last 2 glyphs "
                                                   "of the pasted text; they were left out.")});
 }
 

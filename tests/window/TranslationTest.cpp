@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTranslator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -119,6 +120,29 @@ TEST(TranslationsTest, EveryNameCheckTextHasAGermanTranslation) {
     }
 }
 
+// A count picks the form of its noun: English's singular comes from a file of plural forms
+// that every language without a translation of its own gets as well; German has its own.
+TEST(TranslationsTest, CountsTakeTheFormOfTheirNumber) {
+    const struct {
+        QLocale locale;
+        int count;
+        const char* text;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), 1, "1 warning"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), 2, "2 warnings"},
+        {QLocale(QLocale::French, QLocale::France), 1, "1 warning"},
+        {QLocale::c(), 1, "1 warning"},
+        {kGerman, 1, "1 Warnung"},
+        {kGerman, 2, "2 Warnungen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString() + " " + std::to_string(c.count));
+        const Translations translations(c.locale);
+        EXPECT_EQ(QCoreApplication::translate("NameCheckLine", "%n warnings", nullptr, c.count),
+                  QString::fromUtf8(c.text));
+    }
+}
+
 // The window built while the German translation is installed.
 class GermanWindowTest : public WindowFixture {
   protected:
@@ -201,6 +225,38 @@ TEST_F(GermanWindowTest, EveryCaptionFitsItsBoxAtTheEnglishFontSize) {
         SCOPED_TRACE(strip->PartName(part).toStdString());
         EXPECT_LE(metrics.horizontalAdvance(strip->PartName(part)),
                   MenuStrip::CaptionRoom(item).width());
+    }
+}
+
+// Paste tells how many glyphs found no room, in the words for that number.
+TEST_F(WindowFixture, PasteCountsTheGlyphsItLeftOutInEachLanguage) {
+    const struct {
+        bool german;
+        int first_slot;  // "abcde" pasted from here: 26 - first_slot glyphs fit
+        const char* told;
+    } cases[] = {
+        {false, 22, "The name had no room for the last glyph of the pasted text; it was left out."},
+        {false, 23,
+         "The name had no room for the last 2 glyphs of the pasted text; they were left out."},
+        {true, 22,
+         "Für das letzte Zeichen des eingefügten Texts war im Namen kein Platz; es wurde "
+         "weggelassen."},
+        {true, 23,
+         "Für die letzten 2 Zeichen des eingefügten Texts war im Namen kein Platz; sie wurden "
+         "weggelassen."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        std::optional<Translations> german;
+        if (c.german) {
+            german.emplace(kGerman);
+        }
+        services_.messages.clear();
+        editor_.NewName();
+        editor_.SelectSlot(c.first_slot);
+        services_.clipboard.push_back(QStringLiteral("abcde"));
+        Find<QAction>(QStringLiteral("Paste"))->trigger();
+        EXPECT_EQ(services_.MessageTexts(), std::vector<QString>{QString::fromUtf8(c.told)});
     }
 }
 
