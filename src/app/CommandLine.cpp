@@ -38,7 +38,7 @@ constexpr char kUsage[] =
     "                     one of its archives), for this run\n"
     "  --screenshot FILE  start as usual, save the window as a PNG picture in FILE, and end\n"
     "  --version          print the version and end\n"
-    "  --help             print this help and end\n"
+    "  -h, --help         print this help and end\n"
     "\n"
     "Qt's own options, such as -platform NAME and -style NAME, work too.\n";
 
