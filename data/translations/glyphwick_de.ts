@@ -248,17 +248,23 @@
         <source>its CONCHARS lump is compressed (method %1)</source>
         <translation>ihr CONCHARS-Eintrag ist komprimiert (Methode %1)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>its CONCHARS lump is %1 bytes, not %2 (128 x 128)</source>
-        <translation>ihr CONCHARS-Eintrag hat %1 Bytes, nicht %2 (128 x 128)</translation>
+        <translation>
+            <numerusform>ihr CONCHARS-Eintrag hat %1 Byte, nicht %2 (128 x 128)</numerusform>
+            <numerusform>ihr CONCHARS-Eintrag hat %1 Bytes, nicht %2 (128 x 128)</numerusform>
+        </translation>
     </message>
     <message>
         <source>the font is %1 x %2 pixels, not 128 x 128</source>
         <translation>die Schrift ist %1 x %2 Pixel groß, nicht 128 x 128</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>it is %1 bytes, not %2 (256 x 128)</source>
-        <translation>sie hat %1 Bytes, nicht %2 (256 x 128)</translation>
+        <translation>
+            <numerusform>sie hat %1 Byte, nicht %2 (256 x 128)</numerusform>
+            <numerusform>sie hat %1 Bytes, nicht %2 (256 x 128)</numerusform>
+        </translation>
     </message>
     <message>
         <source>there is no such file or folder</source>
@@ -490,24 +496,36 @@
         <translation>In der Zwischenablage ist kein Text</translation>
     </message>
     <message>
-        <source>The name had no room for the last %1 glyph(s) of the pasted text; they were left out.</source>
-        <translation>Für die letzten %1 Zeichen des eingefügten Texts war im Namen kein Platz; sie wurden weggelassen.</translation>
-    </message>
-    <message>
-        <source>%1 character(s) of the pasted text have no glyph in this mode and were left out.</source>
-        <translation>%1 Zeichen des eingefügten Texts haben in diesem Modus kein Gegenstück und wurden weggelassen.</translation>
-    </message>
-    <message>
         <source>^ and a digit 0–7 choose the colour</source>
         <translation>^ und eine Ziffer 0–7 wählen die Farbe</translation>
     </message>
-    <message>
-        <source>Only the first line of the pasted text was pasted; the %1 line(s) after it were left out.</source>
-        <translation>Nur die erste Zeile des eingefügten Texts wurde eingefügt; die %1 Zeile(n) danach wurden weggelassen.</translation>
+    <message numerus="yes">
+        <source>Only the first line of the pasted text was pasted; the %n lines after it were left out.</source>
+        <translation>
+            <numerusform>Nur die erste Zeile des eingefügten Texts wurde eingefügt; die Zeile danach wurde weggelassen.</numerusform>
+            <numerusform>Nur die erste Zeile des eingefügten Texts wurde eingefügt; die %n Zeilen danach wurden weggelassen.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 control character(s) of the pasted text were left out.</source>
-        <translation>%1 Steuerzeichen des eingefügten Texts wurden weggelassen.</translation>
+    <message numerus="yes">
+        <source>%n control characters of the pasted text were left out.</source>
+        <translation>
+            <numerusform>%n Steuerzeichen des eingefügten Texts wurde weggelassen.</numerusform>
+            <numerusform>%n Steuerzeichen des eingefügten Texts wurden weggelassen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The name had no room for the last %n glyphs of the pasted text; they were left out.</source>
+        <translation>
+            <numerusform>Für das letzte Zeichen des eingefügten Texts war im Namen kein Platz; es wurde weggelassen.</numerusform>
+            <numerusform>Für die letzten %n Zeichen des eingefügten Texts war im Namen kein Platz; sie wurden weggelassen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters of the pasted text have no glyph in this mode and were left out.</source>
+        <translation>
+            <numerusform>%n Zeichen des eingefügten Texts hat in diesem Modus kein Gegenstück und wurde weggelassen.</numerusform>
+            <numerusform>%n Zeichen des eingefügten Texts haben in diesem Modus kein Gegenstück und wurden weggelassen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -696,6 +714,70 @@
         <source>the game ends the name at the first brace</source>
         <translation>das Spiel beendet den Namen an der ersten geschweiften Klammer</translation>
     </message>
+    <message>
+        <source>Quake III Arena 1.32</source>
+        <translation>Quake III Arena 1.32</translation>
+    </message>
+    <message>
+        <source>ioquake3</source>
+        <translation>ioquake3</translation>
+    </message>
+    <message>
+        <source>ioquake3 servers since late 2025</source>
+        <translation>ioquake3-Server seit Ende 2025</translation>
+    </message>
+    <message>
+        <source>OpenArena</source>
+        <translation>OpenArena</translation>
+    </message>
+    <message>
+        <source>NetQuake (WinQuake, Quakespasm)</source>
+        <translation>NetQuake (WinQuake, Quakespasm)</translation>
+    </message>
+    <message>
+        <source>DarkPlaces</source>
+        <translation>DarkPlaces</translation>
+    </message>
+    <message>
+        <source>QuakeWorld</source>
+        <translation>QuakeWorld</translation>
+    </message>
+    <message>
+        <source>mvdsv servers</source>
+        <translation>mvdsv-Server</translation>
+    </message>
+    <message>
+        <source>ezQuake</source>
+        <translation>ezQuake</translation>
+    </message>
+    <message>
+        <source>Quake II 3.20</source>
+        <translation>Quake II 3.20</translation>
+    </message>
+    <message>
+        <source>Yamagi Quake II</source>
+        <translation>Yamagi Quake II</translation>
+    </message>
+    <message>
+        <source>Hexen II</source>
+        <translation>Hexen II</translation>
+    </message>
+    <message>
+        <source>Enemy Territory: Legacy</source>
+        <translation>Enemy Territory: Legacy</translation>
+    </message>
+    <message>
+        <source>Urban Terror</source>
+        <translation>Urban Terror</translation>
+    </message>
+    <message>
+        <source>the game keeps the first 127 bytes of a name, colour codes included</source>
+        <translation>das Spiel behält die ersten 127 Bytes eines Namens, Farbcodes mitgezählt</translation>
+    </message>
+    <message>
+        <source>the game keeps the first 35 bytes of a name, colour codes included</source>
+        <translation>das Spiel behält die ersten 35 Bytes eines Namens, Farbcodes mitgezählt</translation>
+    </message>
 </context>
 <context>
     <name>NameCheckLine</name>
@@ -703,21 +785,19 @@
         <source>Name check</source>
         <translation>Namensprüfung</translation>
     </message>
-    <message>
-        <source>error</source>
-        <translation>Fehler</translation>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>errors</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>warning</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <source>warnings</source>
-        <translation>Warnungen</translation>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n Warnung</numerusform>
+            <numerusform>%n Warnungen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -774,16 +854,22 @@
         <translation>„%1“ enthält mehrere Namen. Welchen möchten Sie?</translation>
     </message>
     <message>
-        <source>%1 character(s) of the name have no glyph in this mode and were left out.</source>
-        <translation>%1 Zeichen des Namens haben in diesem Modus kein Gegenstück und wurden weggelassen.</translation>
-    </message>
-    <message>
-        <source>The name is longer than %1 slots: the last %2 glyph(s) were left out.</source>
-        <translation>Der Name ist länger als %1 Felder: die letzten %2 Zeichen wurden weggelassen.</translation>
-    </message>
-    <message>
         <source>ERROR - </source>
         <translation>FEHLER - </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters of the name have no glyph in this mode and were left out.</source>
+        <translation>
+            <numerusform>%n Zeichen des Namens hat in diesem Modus kein Gegenstück und wurde weggelassen.</numerusform>
+            <numerusform>%n Zeichen des Namens haben in diesem Modus kein Gegenstück und wurden weggelassen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The name is longer than %1 slots: the last %n glyphs were left out.</source>
+        <translation>
+            <numerusform>Der Name ist länger als %1 Felder: das letzte Zeichen wurde weggelassen.</numerusform>
+            <numerusform>Der Name ist länger als %1 Felder: die letzten %n Zeichen wurden weggelassen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -950,17 +1036,23 @@
         <source>the archive cannot be read</source>
         <translation>das Archiv kann nicht gelesen werden</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>it is too short for a PAK archive (%1 bytes)</source>
-        <translation>es ist zu kurz für ein PAK-Archiv (%1 Bytes)</translation>
+        <translation>
+            <numerusform>es ist zu kurz für ein PAK-Archiv (%1 Byte)</numerusform>
+            <numerusform>es ist zu kurz für ein PAK-Archiv (%1 Bytes)</numerusform>
+        </translation>
     </message>
     <message>
         <source>it is not a PAK archive (no &quot;PACK&quot; header)</source>
         <translation>es ist kein PAK-Archiv (kein „PACK“-Kopf)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>its directory (%1 bytes at byte %2) lies outside the archive&apos;s %3 bytes</source>
-        <translation>sein Verzeichnis (%1 Bytes ab Byte %2) liegt außerhalb der %3 Bytes des Archivs</translation>
+        <translation>
+            <numerusform>sein Verzeichnis (%1 Byte ab Byte %2) liegt außerhalb der %3 Bytes des Archivs</numerusform>
+            <numerusform>sein Verzeichnis (%1 Bytes ab Byte %2) liegt außerhalb der %3 Bytes des Archivs</numerusform>
+        </translation>
     </message>
     <message>
         <source>its directory length %1 is not a whole number of 64-byte entries</source>
@@ -970,9 +1062,12 @@
         <source>its directory holds %1 entries (at most %2)</source>
         <translation>sein Verzeichnis hat %1 Einträge (höchstens %2)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>its entry &quot;%1&quot; (%2 bytes at byte %3) points past the end of the archive&apos;s %4 bytes</source>
-        <translation>sein Eintrag „%1“ (%2 Bytes ab Byte %3) zeigt über das Ende der %4 Bytes des Archivs hinaus</translation>
+        <translation>
+            <numerusform>sein Eintrag „%1“ (%2 Byte ab Byte %3) zeigt über das Ende der %4 Bytes des Archivs hinaus</numerusform>
+            <numerusform>sein Eintrag „%1“ (%2 Bytes ab Byte %3) zeigt über das Ende der %4 Bytes des Archivs hinaus</numerusform>
+        </translation>
     </message>
     <message>
         <source>its entry &quot;%1&quot; declares %2 bytes (at most %3 are read)</source>
@@ -981,9 +1076,12 @@
 </context>
 <context>
     <name>PcxImage</name>
-    <message>
+    <message numerus="yes">
         <source>it is too short for a PCX picture with a palette (%1 bytes)</source>
-        <translation>es ist zu kurz für ein PCX-Bild mit Palette (%1 Bytes)</translation>
+        <translation>
+            <numerusform>es ist zu kurz für ein PCX-Bild mit Palette (%1 Byte)</numerusform>
+            <numerusform>es ist zu kurz für ein PCX-Bild mit Palette (%1 Bytes)</numerusform>
+        </translation>
     </message>
     <message>
         <source>it is not a PCX picture (first byte 0x%1)</source>
@@ -997,13 +1095,23 @@
         <source>its size %1 x %2 pixels is out of range (1 to %3 a side)</source>
         <translation>seine Größe %1 x %2 Pixel liegt außerhalb des Bereichs (1 bis %3 je Seite)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>its rows of %1 bytes are shorter than its width %2</source>
-        <translation>seine Zeilen von %1 Bytes sind kürzer als seine Breite %2</translation>
+        <translation>
+            <numerusform>seine Zeilen von %1 Byte sind kürzer als seine Breite %2</numerusform>
+            <numerusform>seine Zeilen von %1 Bytes sind kürzer als seine Breite %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its picture data ends after %1 of %2 rows</source>
+        <translation>
+            <numerusform>seine Bilddaten enden nach %1 von %2 Zeile</numerusform>
+            <numerusform>seine Bilddaten enden nach %1 von %2 Zeilen</numerusform>
+        </translation>
     </message>
     <message>
-        <source>its picture data ends after %1 of %2 rows</source>
-        <translation>seine Bilddaten enden nach %1 von %2 Zeilen</translation>
+        <source>its palette is cut short: after the picture data there is room for %1 of its %2 bytes</source>
+        <translation>seine Palette ist abgeschnitten: nach den Bilddaten ist Platz für %1 ihrer %2 Bytes</translation>
     </message>
 </context>
 <context>
@@ -1048,9 +1156,12 @@
         <source>its entry %1 is corrupt (its compressed data cannot be inflated)</source>
         <translation>sein Eintrag %1 ist beschädigt (seine komprimierten Daten lassen sich nicht entpacken)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>its entry %1 ends after %2 of the %3 bytes it declares</source>
-        <translation>sein Eintrag %1 endet nach %2 der %3 Bytes, die er angibt</translation>
+        <translation>
+            <numerusform>sein Eintrag %1 endet nach %2 von %3 Byte, das er angibt</numerusform>
+            <numerusform>sein Eintrag %1 endet nach %2 der %3 Bytes, die er angibt</numerusform>
+        </translation>
     </message>
     <message>
         <source>its entry %1 is corrupt (its checksum does not match)</source>
@@ -1164,9 +1275,12 @@
         <source>cannot seek to byte %1: %2</source>
         <translation>Byte %1 kann nicht angesteuert werden: %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the data ends early (%1 of %2 bytes at byte %3)</source>
-        <translation>die Daten enden zu früh (%1 von %2 Bytes ab Byte %3)</translation>
+        <translation>
+            <numerusform>die Daten enden zu früh (%1 von %2 Byte ab Byte %3)</numerusform>
+            <numerusform>die Daten enden zu früh (%1 von %2 Bytes ab Byte %3)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1213,12 +1327,22 @@
         <source>it is too large (more than %1)</source>
         <translation>sie ist zu groß (mehr als %1)</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 bytes</source>
+        <translation>
+            <numerusform>%1 Byte</numerusform>
+            <numerusform>%1 Bytes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TgaImage</name>
-    <message>
+    <message numerus="yes">
         <source>it is too short for a TGA picture (%1 bytes)</source>
-        <translation>es ist zu kurz für ein TGA-Bild (%1 Bytes)</translation>
+        <translation>
+            <numerusform>es ist zu kurz für ein TGA-Bild (%1 Byte)</numerusform>
+            <numerusform>es ist zu kurz für ein TGA-Bild (%1 Bytes)</numerusform>
+        </translation>
     </message>
     <message>
         <source>it is a TGA picture of type %1 (only true colour, types 2 and 10, are read)</source>
@@ -1236,13 +1360,19 @@
         <source>its size %1 x %2 pixels is out of range (1 to %3 a side)</source>
         <translation>seine Größe %1 x %2 Pixel liegt außerhalb des Bereichs (1 bis %3 je Seite)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>it ends inside its image ID field (%1 bytes)</source>
-        <translation>es endet in seinem Bild-ID-Feld (%1 Bytes)</translation>
+        <translation>
+            <numerusform>es endet in seinem Bild-ID-Feld (%1 Byte)</numerusform>
+            <numerusform>es endet in seinem Bild-ID-Feld (%1 Bytes)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>its pixels end early (%1 of %2 bytes)</source>
-        <translation>seine Pixel enden zu früh (%1 von %2 Bytes)</translation>
+        <translation>
+            <numerusform>seine Pixel enden zu früh (%1 von %2 Byte)</numerusform>
+            <numerusform>seine Pixel enden zu früh (%1 von %2 Bytes)</numerusform>
+        </translation>
     </message>
     <message>
         <source>there is no memory for its %1 x %2 pixels</source>
@@ -1252,9 +1382,12 @@
         <source>its pixels end early</source>
         <translation>seine Pixel enden zu früh</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>its run-length data ends after %1 of %2 pixels</source>
-        <translation>seine lauflängenkodierten Daten enden nach %1 von %2 Pixeln</translation>
+        <translation>
+            <numerusform>seine lauflängenkodierten Daten enden nach %1 von %2 Pixel</numerusform>
+            <numerusform>seine lauflängenkodierten Daten enden nach %1 von %2 Pixeln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1267,13 +1400,19 @@
         <source>it ends inside its header</source>
         <translation>sie endet in ihrem Kopf</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>its lump table (%1 entries at byte %2) lies outside the file&apos;s %3 bytes</source>
-        <translation>ihre Eintragstabelle (%1 Einträge ab Byte %2) liegt außerhalb der %3 Bytes der Datei</translation>
+        <translation>
+            <numerusform>ihre Eintragstabelle (%1 Eintrag ab Byte %2) liegt außerhalb der %3 Bytes der Datei</numerusform>
+            <numerusform>ihre Eintragstabelle (%1 Einträge ab Byte %2) liegt außerhalb der %3 Bytes der Datei</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>its lump &quot;%1&quot; (%2 bytes at byte %3) points past the end of the file&apos;s %4 bytes</source>
-        <translation>ihr Eintrag „%1“ (%2 Bytes ab Byte %3) zeigt über das Ende der %4 Bytes der Datei hinaus</translation>
+        <translation>
+            <numerusform>ihr Eintrag „%1“ (%2 Byte ab Byte %3) zeigt über das Ende der %4 Bytes der Datei hinaus</numerusform>
+            <numerusform>ihr Eintrag „%1“ (%2 Bytes ab Byte %3) zeigt über das Ende der %4 Bytes der Datei hinaus</numerusform>
+        </translation>
     </message>
 </context>
 <context>

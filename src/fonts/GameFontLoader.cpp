@@ -9,6 +9,7 @@
 #include "gamedata/QuakePalette.h"
 #include "gamedata/TgaImage.h"
 #include "gamedata/Wad2File.h"
+#include "platform/PluralCount.h"
 
 namespace glyphwick {
 
@@ -115,7 +116,8 @@ GameFontLoad LoadQuake(GameFileSearch& search) {
     if (lump->disk_size != kSide * kSide) {
         return Failed(file.where,
                       QCoreApplication::translate(
-                          "GameFontLoader", "its CONCHARS lump is %1 bytes, not %2 (128 x 128)")
+                          "GameFontLoader", "its CONCHARS lump is %1 bytes, not %2 (128 x 128)",
+                          nullptr, PluralCount(lump->disk_size))
                           .arg(lump->disk_size)
                           .arg(kSide * kSide));
     }
@@ -162,8 +164,9 @@ GameFontLoad LoadHexen2(GameFileSearch& search) {
     constexpr int kWidth = 256;
     constexpr int kHeight = 128;
     if (file.bytes.size() != kWidth * kHeight) {
-        return Failed(file.where, QCoreApplication::translate("GameFontLoader",
-                                                              "it is %1 bytes, not %2 (256 x 128)")
+        return Failed(file.where, QCoreApplication::translate(
+                                      "GameFontLoader", "it is %1 bytes, not %2 (256 x 128)",
+                                      nullptr, PluralCount(file.bytes.size()))
                                       .arg(file.bytes.size())
                                       .arg(kWidth * kHeight));
     }

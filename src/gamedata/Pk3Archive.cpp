@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "gamedata/ReadDevice.h"
+#include "platform/PluralCount.h"
 
 namespace glyphwick {
 
@@ -216,7 +217,8 @@ Bytes Pk3Archive::Read(std::string_view name, qint64 max_bytes) {
     if (done != declared) {
         return Bytes::Failure(
             QCoreApplication::translate("Pk3Archive",
-                                        "its entry %1 ends after %2 of the %3 bytes it declares")
+                                        "its entry %1 ends after %2 of the %3 bytes it declares",
+                                        nullptr, PluralCount(declared))
                 .arg(Quoted(name))
                 .arg(done)
                 .arg(declared));

@@ -232,7 +232,8 @@ bool GameModes::ShowBuiltInTint(std::uint32_t rgb) {
         const CharsetLoadResult white = CharsetBitmap::Load(BitmapPath(kQuake3WhiteBitmap));
         if (!white.bitmap) {
             services_.ShowText(
-                QStringLiteral("ERROR - Could not load the charset bitmap \"%1\": %2.")
+                QCoreApplication::translate("GameModes",
+                                            "ERROR - Could not load the charset bitmap \"%1\": %2.")
                     .arg(BitmapPath(kQuake3WhiteBitmap), white.error));
             return false;
         }

@@ -58,18 +58,35 @@ bool WrittenInQuake3Arena(std::string_view name) {
     return coded;
 }
 
-// DarkPlaces reads "\\" as one backslash and "$$" as one dollar sign inside a quoted
-// string, and this program writes them so: the name is what the game reads.
-std::string UndoubleEscapes(std::string_view name) {
+// The name as DarkPlaces' console reads the line: inside the quotes "\\" is one backslash,
+// "$$" one dollar sign, and "\"" a double quote that does not end the name. A line this
+// program wrote runs to our mark and doubles every '\' and '$' of the name, so only the pairs
+// are undone there; any other line is read from its opening quote to the first quote that no
+// backslash escapes, or to the end of the line.
+std::string DarkPlacesName(const NameLine& line) {
+    const bool ours = line.marked || line.command == NameLine::Command::kMarkOnly;
+    const std::string_view text =
+        ours ? std::string_view(line.name) : std::string_view(line.text).substr(line.name_start);
     std::string out;
-    out.reserve(name.size());
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        out += name[i];
-        if ((name[i] == '\\' || name[i] == '$') && i + 1 < name.size() && name[i + 1] == name[i]) {
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (!ours && text[i] == '"') {
+            break;
+        }
+        out += text[i];
+        if (((text[i] == '\\' || text[i] == '$') && next == text[i]) ||
+            (!ours && text[i] == '\\' && next == '"')) {
+            out.back() = next;
             ++i;
         }
     }
     return out;
+}
+
+// The name the line holds, as the game of the current mode reads it.
+std::string NameOf(const NameLine& line, const ModeValues& mode) {
+    return mode.doubles_escapes ? DarkPlacesName(line) : line.name;
 }
 
 // The mode a name line asks for; nullopt: the current mode takes it.
@@ -85,7 +102,7 @@ std::optional<ModeItem> ModeFor(const NameLine& line, const ModeValues& mode) {
     if (line.command == NameLine::Command::kMarkOnly) {
         return unless(kind == TableKind::kGeneric, ModeItem::kIcq);
     }
-    const std::string name = mode.doubles_escapes ? UndoubleEscapes(line.name) : line.name;
+    const std::string name = NameOf(line, mode);
     const bool quake3 = line.command == NameLine::Command::kSeta ||
                         (line.marked ? WrittenInQuake3Arena(name) : HasColourCode(name));
     if (quake3) {
@@ -241,23 +258,19 @@ std::optional<NameTyping::Outcome> NameOpener::OpenFile(const QString& path) {
             modes_.ChooseColor(white);
         }
     }
-    NameTyping::Outcome outcome = typing_.PlaceName(
-        editor_.Mode().doubles_escapes ? UndoubleEscapes(line.name) : line.name, line.hex);
+    NameTyping::Outcome outcome = typing_.PlaceName(NameOf(line, editor_.Mode()), line.hex);
     outcome.changed = true;
     if (outcome.refused > 0) {
         Report(QCoreApplication::translate(
-                   "NameOpener",
-                   "%1 character(s) of the name have no glyph in this mode and were "
-                   "left out.")
-                   .arg(outcome.refused));
+            "NameOpener", "%n characters of the name have no glyph in this mode and were left out.",
+            nullptr, outcome.refused));
     }
     if (outcome.dropped > 0) {
         Report(QCoreApplication::translate(
                    "NameOpener",
-                   "The name is longer than %1 slots: the last %2 glyph(s) were left "
-                   "out.")
-                   .arg(NameEditor::kSlotCount)
-                   .arg(outcome.dropped));
+                   "The name is longer than %1 slots: the last %n glyphs were left out.", nullptr,
+                   outcome.dropped)
+                   .arg(NameEditor::kSlotCount));
     }
     return outcome;
 }

@@ -16,11 +16,6 @@ namespace {
 const QColor kErrorColour(200, 0, 0);
 const QColor kWarningColour(230, 130, 0);
 
-QString Counted(int count, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(count).arg(
-        QCoreApplication::translate("NameCheckLine", count == 1 ? one : many));
-}
-
 }  // namespace
 
 NameCheckLine::NameCheckLine(QWidget* parent) : QWidget(parent) {
@@ -36,12 +31,11 @@ void NameCheckLine::Show(const NameCheck& check) {
     if (!check.Clean()) {
         QStringList counts;
         if (errors > 0) {
-            counts << Counted(errors, QT_TRANSLATE_NOOP("NameCheckLine", "error"),
-                              QT_TRANSLATE_NOOP("NameCheckLine", "errors"));
+            counts << QCoreApplication::translate("NameCheckLine", "%n errors", nullptr, errors);
         }
         if (warnings > 0) {
-            counts << Counted(warnings, QT_TRANSLATE_NOOP("NameCheckLine", "warning"),
-                              QT_TRANSLATE_NOOP("NameCheckLine", "warnings"));
+            counts << QCoreApplication::translate("NameCheckLine", "%n warnings", nullptr,
+                                                  warnings);
         }
         // Errors first, in both the line and the list.
         QStringList lines;

@@ -256,29 +256,27 @@ void NameInput::Paste() {
     QStringList told;
     if (outcome.lines_left_out > 0) {
         told << QCoreApplication::translate(
-                    "MainWindow",
-                    "Only the first line of the pasted text was pasted; the %1 line(s) after "
-                    "it were left out.")
-                    .arg(outcome.lines_left_out);
+            "MainWindow",
+            "Only the first line of the pasted text was pasted; the %n lines after it were left "
+            "out.",
+            nullptr, outcome.lines_left_out);
     }
     if (outcome.controls > 0) {
         told << QCoreApplication::translate(
-                    "MainWindow", "%1 control character(s) of the pasted text were left out.")
-                    .arg(outcome.controls);
+            "MainWindow", "%n control characters of the pasted text were left out.", nullptr,
+            outcome.controls);
     }
     if (outcome.dropped > 0) {
-        told << QCoreApplication::translate(
-                    "MainWindow",
-                    "The name had no room for the last %1 glyph(s) of the pasted "
-                    "text; they were left out.")
-                    .arg(outcome.dropped);
+        told << QCoreApplication::translate("MainWindow",
+                                            "The name had no room for the last %n glyphs of "
+                                            "the pasted text; they were left out.",
+                                            nullptr, outcome.dropped);
     }
     if (outcome.refused > 0) {
-        told << QCoreApplication::translate(
-                    "MainWindow",
-                    "%1 character(s) of the pasted text have no glyph in this mode "
-                    "and were left out.")
-                    .arg(outcome.refused);
+        told << QCoreApplication::translate("MainWindow",
+                                            "%n characters of the pasted text have no glyph in "
+                                            "this mode and were left out.",
+                                            nullptr, outcome.refused);
     }
     if (!told.isEmpty()) {
         services_.ShowText(told.join(QLatin1Char('\r')));

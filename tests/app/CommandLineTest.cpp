@@ -21,8 +21,9 @@ class CommandLineTest : public WindowFixture {
         QString err;
     };
 
-    // Runs the program offscreen with a home and settings of its own.
-    Run Start(const QStringList& arguments) {
+    // Runs the program offscreen with a home and settings of its own; changed: variables set
+    // otherwise, as NAME=VALUE.
+    Run Start(const QStringList& arguments, const QStringList& changed = {}) {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), home_.path());
@@ -30,6 +31,10 @@ class CommandLineTest : public WindowFixture {
                            home_.filePath(QStringLiteral(".config")));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        for (const QString& variable : changed) {
+            environment.insert(variable.section(QLatin1Char('='), 0, 0),
+                               variable.section(QLatin1Char('='), 1));
+        }
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(GLYPHWICK_PROGRAM), arguments);
         Run run;
@@ -129,6 +134,39 @@ TEST_F(CommandLineTest, BadValuesEndWithOneLineNamingTheArgumentAndCodeTwo) {
         Start({QStringLiteral("-style"), QStringLiteral("windows"), QStringLiteral("--screenshot"),
                home_.filePath(QStringLiteral("styled.png"))});
     EXPECT_EQ(styled.exit_code, 0) << styled.err.toStdString();
+}
+
+// A platform Qt does not have is named, with the ones it has; one it has that cannot reach a
+// display gets the display's line.
+TEST_F(CommandLineTest, AnUnknownPlatformIsNamedWithTheOnesThereAre) {
+    const struct {
+        QStringList arguments;
+        QStringList environment;
+        int exit_code;
+        const char* message;
+    } cases[] = {
+        {{"-platform", "bogus"}, {}, 2, "unknown platform 'bogus' for -platform (one of: "},
+        {{"--platform", "bogus:size=2"}, {}, 2, "unknown platform 'bogus' for -platform"},
+        {{},
+         {"QT_QPA_PLATFORM=bogus;wrong"},
+         1,
+         "unknown platform 'bogus' or 'wrong' in QT_QPA_PLATFORM (one of: "},
+        {{"-platform", "xcb"},
+         {"DISPLAY=", "WAYLAND_DISPLAY="},
+         1,
+         "cannot open a window on the display"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.arguments + c.environment).join(' ').toStdString());
+        const Run run = Start(c.arguments, c.environment);
+        EXPECT_EQ(run.exit_code, c.exit_code);
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("glyphwick: "))) << run.err.toStdString();
+        EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
+        EXPECT_NE(run.err.indexOf(QLatin1String(c.message)), -1) << run.err.toStdString();
+        if (c.exit_code == 2 || c.environment.size() == 1) {
+            EXPECT_NE(run.err.indexOf(QLatin1String("offscreen")), -1) << run.err.toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -189,7 +189,7 @@ TEST_F(EditingTest, PasteFromTheKeysAndThePreviewMenu) {
     Find<QAction>(QStringLiteral("Paste"))->trigger();
     EXPECT_EQ(editor_.Slot(25).text, "^2c");
     EXPECT_EQ(services_.MessageTexts(),
-              std::vector<QString>{QStringLiteral("The name had no room for the last 2 glyph(s) "
+              std::vector<QString>{QStringLiteral("The name had no room for the last 2 glyphs "
                                                   "of the pasted text; they were left out.")});
 }
 
@@ -203,8 +203,8 @@ TEST_F(EditingTest, APasteOfSeveralLinesSaysWhatWasLeftOut) {
     EXPECT_EQ(editor_.SlotCursor(), 4);
     EXPECT_EQ(services_.MessageTexts(),
               std::vector<QString>{QStringLiteral(
-                  "Only the first line of the pasted text was pasted; the 1 line(s) after it "
-                  "were left out.\r1 control character(s) of the pasted text were left out.")});
+                  "Only the first line of the pasted text was pasted; the line after it "
+                  "was left out.\r1 control character of the pasted text was left out.")});
 }
 
 TEST_F(EditingTest, OpenNameFromTheMenuTheCommandAndADrop) {
