@@ -1,49 +1,73 @@
 #include "window/PixelArt.h"
 
 #include <QPainter>
-#include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace glyphwick {
 
-PixelArt::PixelArt(const QTransform& device, QSize picture_size, int scale)
-    : device_(device), picture_size_(picture_size) {
+namespace {
+
+// 1.5 x 2 is whole though the product of two doubles may miss 3 by a hair.
+constexpr double kTolerance = 1e-6;
+
+// What one result pixel takes from the image along one axis: up to `count` image pixels from
+// `first` on, with their weights.
+struct Span {
+    int first = 0;
+    int count = 0;
+    int weights = 0;  // index of the first weight
+};
+
+// The spans of `length` result pixels over `image_length` image pixels, and their weights.
+std::vector<Span> Spans(int length, int image_length, double factor, double offset,
+                        std::vector<float>& weights) {
+    std::vector<Span> spans(static_cast<std::size_t>(length));
+    for (int i = 0; i < length; ++i) {
+        // The result pixel [i, i + 1) in image pixels.
+        const double low = (i - offset) / factor;
+        const double high = (i + 1 - offset) / factor;
+        Span& span = spans[static_cast<std::size_t>(i)];
+        span.first = std::max(0, static_cast<int>(std::floor(low)));
+        span.weights = static_cast<int>(weights.size());
+        for (int p = span.first; p < image_length && p < high; ++p) {
+            const double covered = std::min<double>(high, p + 1) - std::max<double>(low, p);
+            weights.push_back(static_cast<float>(std::max(0.0, covered) * factor));
+            ++span.count;
+        }
+    }
+    return spans;
+}
+
+}  // namespace
+
+void PixelArt::Draw(QPainter& painter, const QImage& picture, int scale) {
+    if (picture.isNull()) {
+        return;
+    }
+    const QTransform device = painter.deviceTransform();
     const double ratio = std::abs(device.m11());
     const double exact = scale * ratio;
-    // A hair of tolerance: 1.5 x 2 must give 3, not 2.
-    device_pixels_ = std::max(1, static_cast<int>(std::floor(exact + 1e-6)));
     const QPointF corner = device.map(QPointF(0, 0));
-    const double slack = exact - device_pixels_;
-    origin_ = QPointF(std::floor(corner.x() + slack * picture_size.width() / 2 + 0.5),
-                      std::floor(corner.y() + slack * picture_size.height() / 2 + 0.5));
-}
-
-QTransform PixelArt::OnScreen(const QWidget& widget) {
-    const QWidget* window = widget.window();
-    const QPointF offset = widget.mapTo(window, QPointF(0, 0));
-    const qreal ratio = widget.devicePixelRatioF();
-    return QTransform(ratio, 0, 0, ratio, offset.x() * ratio, offset.y() * ratio);
-}
-
-QPointF PixelArt::ToPicture(QPointF logical) const {
-    return (device_.map(logical) - origin_) / device_pixels_;
-}
-
-QRectF PixelArt::ToLogical(const QRectF& picture_box) const {
-    const QRectF device_box(origin_ + picture_box.topLeft() * device_pixels_,
-                            picture_box.size() * device_pixels_);
-    return device_.inverted().mapRect(device_box);
-}
-
-void PixelArt::Draw(QPainter& painter, const QImage& picture) const {
-    QImage blocks = ScaleUp(picture, device_pixels_);
-    // Drawn one to one onto device pixels: the painter rounds the corner to the whole device
-    // pixel it lies on.
-    blocks.setDevicePixelRatio(std::abs(device_.m11()));
+    QImage shown;
+    QPointF start;
+    if (const double whole = std::round(exact);
+        whole >= 1 && std::abs(exact - whole) < kTolerance) {
+        shown = ScaleUp(picture, static_cast<int>(whole));
+        start = QPointF(std::round(corner.x()), std::round(corner.y()));
+    } else {
+        start = QPointF(std::floor(corner.x()), std::floor(corner.y()));
+        const QPointF end = corner + QPointF(picture.width(), picture.height()) * exact;
+        const QSize size(static_cast<int>(std::ceil(end.x() - start.x() - kTolerance)),
+                         static_cast<int>(std::ceil(end.y() - start.y() - kTolerance)));
+        shown = Filter(picture, exact, corner - start, size);
+    }
+    // Drawn one to one onto device pixels, from a whole device pixel.
+    shown.setDevicePixelRatio(ratio);
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(device_.inverted().map(origin_), blocks);
+    painter.drawImage(device.inverted().map(start), shown);
     painter.restore();
 }
 
@@ -65,6 +89,65 @@ QImage PixelArt::ScaleUp(const QImage& image, int factor) {
         }
     }
     return scaled;
+}
+
+QImage PixelArt::Filter(const QImage& image, double factor, QPointF offset, QSize size) {
+    QImage result(size, QImage::Format_RGB32);
+    result.fill(Qt::black);
+    if (image.isNull() || size.isEmpty() || !(factor > 0)) {
+        return result;
+    }
+    const QImage source = image.convertToFormat(QImage::Format_RGB32);
+    std::vector<float> weights;
+    const std::vector<Span> columns =
+        Spans(size.width(), source.width(), factor, offset.x(), weights);
+    const std::vector<Span> rows =
+        Spans(size.height(), source.height(), factor, offset.y(), weights);
+
+    // Across first, into one line of three channels per result column; then down.
+    const auto width = static_cast<std::size_t>(size.width());
+    std::vector<float> across(static_cast<std::size_t>(source.height()) * width * 3);
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        float* to = &across[static_cast<std::size_t>(y) * width * 3];
+        for (const Span& column : columns) {
+            float r = 0;
+            float g = 0;
+            float b = 0;
+            for (int k = 0; k < column.count; ++k) {
+                const float w = weights[static_cast<std::size_t>(column.weights + k)];
+                const QRgb pixel = from[column.first + k];
+                r += w * static_cast<float>(qRed(pixel));
+                g += w * static_cast<float>(qGreen(pixel));
+                b += w * static_cast<float>(qBlue(pixel));
+            }
+            *to++ = r;
+            *to++ = g;
+            *to++ = b;
+        }
+    }
+    const auto channel = [](float value) {
+        return std::clamp(static_cast<int>(std::lround(value)), 0, 255);
+    };
+    for (int y = 0; y < size.height(); ++y) {
+        const Span& row = rows[static_cast<std::size_t>(y)];
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (std::size_t x = 0; x < width; ++x) {
+            float r = 0;
+            float g = 0;
+            float b = 0;
+            for (int k = 0; k < row.count; ++k) {
+                const float w = weights[static_cast<std::size_t>(row.weights + k)];
+                const float* from =
+                    &across[(static_cast<std::size_t>(row.first + k) * width + x) * 3];
+                r += w * from[0];
+                g += w * from[1];
+                b += w * from[2];
+            }
+            line[x] = qRgb(channel(r), channel(g), channel(b));
+        }
+    }
+    return result;
 }
 
 }  // namespace glyphwick

@@ -26,7 +26,7 @@ void PixelView::paintEvent(QPaintEvent*) {
                    QImage::Format_RGB32);
     picture.fill(Qt::black);
     QPainter(&picture).drawImage(QPoint(0, 0), image_);
-    PixelArt(painter.deviceTransform(), picture.size(), scale_).Draw(painter, picture);
+    PixelArt::Draw(painter, picture, scale_);
 }
 
 }  // namespace glyphwick
