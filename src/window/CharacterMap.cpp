@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -95,14 +96,23 @@ void CharacterMap::ShowHoverFrame(int n) {
     if (n < 0 || n >= kCells || n == hover_cell_) {
         return;
     }
+    UpdateHoverFrame();
     hover_cell_ = n;
-    update();
+    UpdateHoverFrame();
 }
 
 void CharacterMap::HideHoverFrame() {
     if (hover_cell_ >= 0) {
+        UpdateHoverFrame();
         hover_cell_ = -1;
-        update();
+    }
+}
+
+void CharacterMap::UpdateHoverFrame() {
+    // Only around the frame: at a fractional scale repainting the map means filtering it. The
+    // margin holds the screen pixels that the frame's edge shares with its neighbours.
+    if (hover_cell_ >= 0) {
+        update(HoverFrameRect().adjusted(-2, -2, 2, 2));
     }
 }
 
@@ -117,11 +127,11 @@ QImage CharacterMap::Picture() const {
     return picture;
 }
 
-void CharacterMap::paintEvent(QPaintEvent*) {
+void CharacterMap::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     // One bitmap pixel per logical pixel, filling the box at any scale.
-    PixelArt::Draw(painter, Picture(), 1);
+    PixelArt::Draw(painter, Picture(), 1, event->rect());
 }
 
 void CharacterMap::mouseMoveEvent(QMouseEvent* event) {

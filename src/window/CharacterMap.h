@@ -59,6 +59,8 @@ class CharacterMap : public QWidget, public PaintedParts {
 
   private:
     void WalkTo(int n);
+    // Repaints where the hover frame is.
+    void UpdateHoverFrame();
     // The charset on black with the hover frame, one pixel per logical pixel.
     QImage Picture() const;
 

@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
@@ -119,10 +120,10 @@ void NamePreview::PressPart(int index) {
     emit SlotClicked(index + 1);
 }
 
-void NamePreview::paintEvent(QPaintEvent*) {
+void NamePreview::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    PixelArt::Draw(painter, Strip(), 1);
+    PixelArt::Draw(painter, Strip(), 1, event->rect());
 }
 
 bool NamePreview::event(QEvent* event) {

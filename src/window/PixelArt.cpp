@@ -42,7 +42,7 @@ std::vector<Span> Spans(int length, int image_length, double factor, double offs
 
 }  // namespace
 
-void PixelArt::Draw(QPainter& painter, const QImage& picture, int scale) {
+void PixelArt::Draw(QPainter& painter, const QImage& picture, int scale, const QRect& exposed) {
     if (picture.isNull()) {
         return;
     }
@@ -57,11 +57,28 @@ void PixelArt::Draw(QPainter& painter, const QImage& picture, int scale) {
         shown = ScaleUp(picture, static_cast<int>(whole));
         start = QPointF(std::round(corner.x()), std::round(corner.y()));
     } else {
-        start = QPointF(std::floor(corner.x()), std::floor(corner.y()));
-        const QPointF end = corner + QPointF(picture.width(), picture.height()) * exact;
-        const QSize size(static_cast<int>(std::ceil(end.x() - start.x() - kTolerance)),
-                         static_cast<int>(std::ceil(end.y() - start.y() - kTolerance)));
-        shown = Filter(picture, exact, corner - start, size);
+        // The device pixels to fill: those of the exposed part, within the picture's.
+        const QRectF wanted =
+            device.mapRect(QRectF(exposed)) & QRectF(corner, QSizeF(picture.size()) * exact);
+        if (wanted.isEmpty()) {
+            return;
+        }
+        const QPoint first(static_cast<int>(std::floor(wanted.left() + kTolerance)),
+                           static_cast<int>(std::floor(wanted.top() + kTolerance)));
+        const QPoint end(static_cast<int>(std::ceil(wanted.right() - kTolerance)),
+                         static_cast<int>(std::ceil(wanted.bottom() - kTolerance)));
+        // Every picture pixel that reaches into them, so that no edge counts as black.
+        const QPoint from(
+            std::max(0, static_cast<int>(std::floor((first.x() - corner.x()) / exact))),
+            std::max(0, static_cast<int>(std::floor((first.y() - corner.y()) / exact))));
+        const QPoint to(
+            std::min(picture.width(), static_cast<int>(std::ceil((end.x() - corner.x()) / exact))),
+            std::min(picture.height(),
+                     static_cast<int>(std::ceil((end.y() - corner.y()) / exact))));
+        start = first;
+        shown = Filter(picture.copy(QRect(from, QSize(to.x() - from.x(), to.y() - from.y()))),
+                       exact, corner + QPointF(from) * exact - start,
+                       QSize(end.x() - first.x(), end.y() - first.y()));
     }
     // Drawn one to one onto device pixels, from a whole device pixel.
     shown.setDevicePixelRatio(ratio);

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <QSize>
 
 class QPainter;
@@ -16,8 +17,9 @@ namespace glyphwick {
 // keeps its colour, one across an edge gets the average of what it covers.
 class PixelArt {
   public:
-    // Draws picture from the painter's origin, scale logical pixels per picture pixel.
-    static void Draw(QPainter& painter, const QImage& picture, int scale);
+    // Draws picture from the painter's origin, scale logical pixels per picture pixel; where
+    // it is filtered, only as much as covers exposed (in logical pixels).
+    static void Draw(QPainter& painter, const QImage& picture, int scale, const QRect& exposed);
 
     // Every pixel of image as a factor x factor block.
     static QImage ScaleUp(const QImage& image, int factor);

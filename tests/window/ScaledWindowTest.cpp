@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -150,6 +151,40 @@ TEST_F(ScaledWindowTest, TheMapPreviewAndGlyphViewsFillTheirBoxes) {
         editor_.Mode().charset.Surface().copy(16 * (cell % 16), 16 * (cell / 16), 16, 16);
     ExpectFills(shown, QStringLiteral("RegViewChar"), glyph, 1);
     ExpectFills(shown, QStringLiteral("Picture2"), glyph, 2);
+}
+
+// The hover frame repaints only around itself: what the screen keeps after it has moved is
+// what a whole new picture of the map shows.
+TEST_F(ScaledWindowTest, TheHoverFrameLeavesNothingBehindWhereItWas) {
+    const QRect area = DeviceBox(QStringLiteral("CharMapBG"));
+    for (const std::vector<int>& walk :
+         std::vector<std::vector<int>>{{0, 1, 17, 16}, {100, 101, 85, 255}, {34, -1}}) {
+        for (const int cell : walk) {
+            if (cell < 0) {
+                window_->ClearHover();
+            } else {
+                window_->HoverCell(cell);
+            }
+            QCoreApplication::processEvents();
+        }
+        SCOPED_TRACE(walk.back());
+        // The screen as the window last put it there, and the window painted afresh.
+        QPaintDevice* device = window_->backingStore()->paintDevice();
+        ASSERT_EQ(device->devType(), QInternal::Image);
+        const QImage kept = *static_cast<QImage*>(device);
+
+        const QImage fresh = Shown();
+        ASSERT_EQ(kept.size(), fresh.size());
+        int stale = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (kept.pixel(x, y) != fresh.pixel(x, y) && ++stale <= 3) {
+                    ADD_FAILURE() << "device pixel " << x << "," << y;
+                }
+            }
+        }
+        EXPECT_EQ(stale, 0);
+    }
 }
 
 TEST_F(ScaledWindowTest, ClicksReachTheCellsAndSlotsWhereTheyAreDrawn) {
