@@ -131,7 +131,7 @@ void CharacterMap::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     // One bitmap pixel per logical pixel, filling the box at any scale.
-    PixelArt::Draw(painter, Picture(), 1, event->rect());
+    PixelArt::Draw(painter, Picture(), 1, event->region());
 }
 
 void CharacterMap::mouseMoveEvent(QMouseEvent* event) {

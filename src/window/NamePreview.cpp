@@ -123,7 +123,7 @@ void NamePreview::PressPart(int index) {
 void NamePreview::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    PixelArt::Draw(painter, Strip(), 1, event->rect());
+    PixelArt::Draw(painter, Strip(), 1, event->region());
 }
 
 bool NamePreview::event(QEvent* event) {

@@ -12,7 +12,14 @@ namespace {
 // 1.5 x 2 is whole though the product of two doubles may miss 3 by a hair.
 constexpr double kTolerance = 1e-6;
 
-// What one result pixel takes from the image along one axis: up to `count` image pixels from
+// Weights are whole numbers, kOne for a whole image pixel: a result pixel inside one image
+// pixel keeps its colour exactly.
+constexpr int kWeightBits = 12;
+constexpr int kOne = 1 << kWeightBits;
+// The sums across keep this many bits of fraction for the pass down.
+constexpr int kAcrossBits = 8;
+
+// What one result pixel takes from the image along one axis: `count` image pixels from
 // `first` on, with their weights.
 struct Span {
     int first = 0;
@@ -22,7 +29,7 @@ struct Span {
 
 // The spans of `length` result pixels over `image_length` image pixels, and their weights.
 std::vector<Span> Spans(int length, int image_length, double factor, double offset,
-                        std::vector<float>& weights) {
+                        std::vector<int>& weights) {
     std::vector<Span> spans(static_cast<std::size_t>(length));
     for (int i = 0; i < length; ++i) {
         // The result pixel [i, i + 1) in image pixels.
@@ -31,9 +38,15 @@ std::vector<Span> Spans(int length, int image_length, double factor, double offs
         Span& span = spans[static_cast<std::size_t>(i)];
         span.first = std::max(0, static_cast<int>(std::floor(low)));
         span.weights = static_cast<int>(weights.size());
+        // Rounded as running sums, so that the weights of a result pixel wholly on the image
+        // add up to kOne exactly.
+        int given = 0;
+        double covered = 0;
         for (int p = span.first; p < image_length && p < high; ++p) {
-            const double covered = std::min<double>(high, p + 1) - std::max<double>(low, p);
-            weights.push_back(static_cast<float>(std::max(0.0, covered) * factor));
+            covered += std::max(0.0, std::min<double>(high, p + 1) - std::max<double>(low, p));
+            const int total = static_cast<int>(std::lround(std::min(1.0, covered * factor) * kOne));
+            weights.push_back(total - given);
+            given = total;
             ++span.count;
         }
     }
@@ -42,7 +55,7 @@ std::vector<Span> Spans(int length, int image_length, double factor, double offs
 
 }  // namespace
 
-void PixelArt::Draw(QPainter& painter, const QImage& picture, int scale, const QRect& exposed) {
+void PixelArt::Draw(QPainter& painter, const QImage& picture, int scale, const QRegion& exposed) {
     if (picture.isNull()) {
         return;
     }
@@ -50,18 +63,27 @@ void PixelArt::Draw(QPainter& painter, const QImage& picture, int scale, const Q
     const double ratio = std::abs(device.m11());
     const double exact = scale * ratio;
     const QPointF corner = device.map(QPointF(0, 0));
-    QImage shown;
-    QPointF start;
+    const auto draw = [&](QImage shown, QPoint start) {
+        // One to one onto device pixels, from a whole device pixel.
+        shown.setDevicePixelRatio(ratio);
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(device.inverted().map(QPointF(start)), shown);
+        painter.restore();
+    };
     if (const double whole = std::round(exact);
         whole >= 1 && std::abs(exact - whole) < kTolerance) {
-        shown = ScaleUp(picture, static_cast<int>(whole));
-        start = QPointF(std::round(corner.x()), std::round(corner.y()));
-    } else {
+        draw(ScaleUp(picture, static_cast<int>(whole)),
+             QPoint(static_cast<int>(std::round(corner.x())),
+                    static_cast<int>(std::round(corner.y()))));
+        return;
+    }
+    for (const QRect& part : exposed) {
         // The device pixels to fill: those of the exposed part, within the picture's.
         const QRectF wanted =
-            device.mapRect(QRectF(exposed)) & QRectF(corner, QSizeF(picture.size()) * exact);
+            device.mapRect(QRectF(part)) & QRectF(corner, QSizeF(picture.size()) * exact);
         if (wanted.isEmpty()) {
-            return;
+            continue;
         }
         const QPoint first(static_cast<int>(std::floor(wanted.left() + kTolerance)),
                            static_cast<int>(std::floor(wanted.top() + kTolerance)));
@@ -75,17 +97,11 @@ void PixelArt::Draw(QPainter& painter, const QImage& picture, int scale, const Q
             std::min(picture.width(), static_cast<int>(std::ceil((end.x() - corner.x()) / exact))),
             std::min(picture.height(),
                      static_cast<int>(std::ceil((end.y() - corner.y()) / exact))));
-        start = first;
-        shown = Filter(picture.copy(QRect(from, QSize(to.x() - from.x(), to.y() - from.y()))),
-                       exact, corner + QPointF(from) * exact - start,
-                       QSize(end.x() - first.x(), end.y() - first.y()));
+        draw(Filter(picture.copy(QRect(from, QSize(to.x() - from.x(), to.y() - from.y()))), exact,
+                    corner + QPointF(from) * exact - QPointF(first),
+                    QSize(end.x() - first.x(), end.y() - first.y())),
+             first);
     }
-    // Drawn one to one onto device pixels, from a whole device pixel.
-    shown.setDevicePixelRatio(ratio);
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(device.inverted().map(start), shown);
-    painter.restore();
 }
 
 QImage PixelArt::ScaleUp(const QImage& image, int factor) {
@@ -115,53 +131,54 @@ QImage PixelArt::Filter(const QImage& image, double factor, QPointF offset, QSiz
         return result;
     }
     const QImage source = image.convertToFormat(QImage::Format_RGB32);
-    std::vector<float> weights;
+    std::vector<int> weights;
     const std::vector<Span> columns =
         Spans(size.width(), source.width(), factor, offset.x(), weights);
     const std::vector<Span> rows =
         Spans(size.height(), source.height(), factor, offset.y(), weights);
 
-    // Across first, into one line of three channels per result column; then down.
+    // Across first, into three channels per result column of each image row; then down.
     const auto width = static_cast<std::size_t>(size.width());
-    std::vector<float> across(static_cast<std::size_t>(source.height()) * width * 3);
+    std::vector<int> across(static_cast<std::size_t>(source.height()) * width * 3);
+    constexpr int kAcrossShift = kWeightBits - kAcrossBits;
+    constexpr int kAcrossHalf = 1 << (kAcrossShift - 1);
     for (int y = 0; y < source.height(); ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        float* to = &across[static_cast<std::size_t>(y) * width * 3];
+        int* to = &across[static_cast<std::size_t>(y) * width * 3];
         for (const Span& column : columns) {
-            float r = 0;
-            float g = 0;
-            float b = 0;
+            int r = 0;
+            int g = 0;
+            int b = 0;
             for (int k = 0; k < column.count; ++k) {
-                const float w = weights[static_cast<std::size_t>(column.weights + k)];
+                const int w = weights[static_cast<std::size_t>(column.weights + k)];
                 const QRgb pixel = from[column.first + k];
-                r += w * static_cast<float>(qRed(pixel));
-                g += w * static_cast<float>(qGreen(pixel));
-                b += w * static_cast<float>(qBlue(pixel));
+                r += w * qRed(pixel);
+                g += w * qGreen(pixel);
+                b += w * qBlue(pixel);
             }
-            *to++ = r;
-            *to++ = g;
-            *to++ = b;
+            *to++ = (r + kAcrossHalf) >> kAcrossShift;
+            *to++ = (g + kAcrossHalf) >> kAcrossShift;
+            *to++ = (b + kAcrossHalf) >> kAcrossShift;
         }
     }
-    const auto channel = [](float value) {
-        return std::clamp(static_cast<int>(std::lround(value)), 0, 255);
-    };
+    constexpr int kDownShift = kWeightBits + kAcrossBits;
+    constexpr int kDownHalf = 1 << (kDownShift - 1);
+    const auto channel = [](int sum) { return std::min(255, (sum + kDownHalf) >> kDownShift); };
+    std::vector<int> sums(width * 3);
     for (int y = 0; y < size.height(); ++y) {
         const Span& row = rows[static_cast<std::size_t>(y)];
+        std::fill(sums.begin(), sums.end(), 0);
+        for (int k = 0; k < row.count; ++k) {
+            const int w = weights[static_cast<std::size_t>(row.weights + k)];
+            const int* from = &across[static_cast<std::size_t>(row.first + k) * width * 3];
+            for (std::size_t i = 0; i < sums.size(); ++i) {
+                sums[i] += w * from[i];
+            }
+        }
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (std::size_t x = 0; x < width; ++x) {
-            float r = 0;
-            float g = 0;
-            float b = 0;
-            for (int k = 0; k < row.count; ++k) {
-                const float w = weights[static_cast<std::size_t>(row.weights + k)];
-                const float* from =
-                    &across[(static_cast<std::size_t>(row.first + k) * width + x) * 3];
-                r += w * from[0];
-                g += w * from[1];
-                b += w * from[2];
-            }
-            line[x] = qRgb(channel(r), channel(g), channel(b));
+            line[x] =
+                qRgb(channel(sums[3 * x]), channel(sums[3 * x + 1]), channel(sums[3 * x + 2]));
         }
     }
     return result;

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 
 class QPainter;
@@ -19,7 +20,7 @@ class PixelArt {
   public:
     // Draws picture from the painter's origin, scale logical pixels per picture pixel; where
     // it is filtered, only as much as covers exposed (in logical pixels).
-    static void Draw(QPainter& painter, const QImage& picture, int scale, const QRect& exposed);
+    static void Draw(QPainter& painter, const QImage& picture, int scale, const QRegion& exposed);
 
     // Every pixel of image as a factor x factor block.
     static QImage ScaleUp(const QImage& image, int factor);

@@ -27,7 +27,7 @@ void PixelView::paintEvent(QPaintEvent* event) {
                    QImage::Format_RGB32);
     picture.fill(Qt::black);
     QPainter(&picture).drawImage(QPoint(0, 0), image_);
-    PixelArt::Draw(painter, picture, scale_, event->rect());
+    PixelArt::Draw(painter, picture, scale_, event->region());
 }
 
 }  // namespace glyphwick
