@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QPointF>
-#include <QRect>
 #include <QRegion>
 #include <QSize>
 
