@@ -20,6 +20,8 @@ echo "   click on it (goal 10 ms)"
 
 echo "== Click on a cell until the preview has painted (goal: median 1 ms)"
 "$bin/click_bench"
+echo "== The same at a display scale of 150 %, where the map and the preview are filtered"
+QT_SCALE_FACTOR=1.5 "$bin/click_bench"
 
 # Whole process: start-up to the first frame written by --screenshot, and peak memory,
 # alternating the app and the bare Qt window so both see the same machine.
