@@ -4,12 +4,28 @@
 <context>
     <name>AppSettings</name>
     <message>
-        <source>the settings file &quot;%1&quot; cannot be written</source>
-        <translation>die Einstellungsdatei „%1“ kann nicht geschrieben werden</translation>
-    </message>
-    <message>
         <source>the settings file &quot;%1&quot; is not a settings file</source>
         <translation>die Einstellungsdatei „%1“ ist keine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; cannot be written: %2</source>
+        <translation>die Einstellungsdatei „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>no temporary folder (%1)</source>
+        <translation>es gibt keinen Ordner für temporäre Dateien (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a settings file</source>
+        <translation>es ist keine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>the settings cannot be written</source>
+        <translation>die Einstellungen können nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>der Ordner „%1“ kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>

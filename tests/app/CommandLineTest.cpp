@@ -1,4 +1,5 @@
 // The command line: the program itself started with options, offscreen, with a home of its own.
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -9,6 +10,10 @@
 #include "editor/CharsetBitmap.h"
 #include "support/GameDataFiles.h"
 #include "support/TestCharsets.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace glyphwick::testing {
 namespace {
@@ -130,6 +135,25 @@ TEST_F(CommandLineTest, BadValuesEndWithOneLineNamingTheArgumentAndCodeTwo) {
                home_.filePath(QStringLiteral("styled.png"))});
     EXPECT_EQ(styled.exit_code, 0) << styled.err.toStdString();
 }
+
+#ifndef _WIN32
+// A FIFO in place of the settings file held every start in open(): now it is left alone and
+// the run says so once.
+TEST_F(CommandLineTest, ASettingsFileThatIsAFifoDoesNotHoldUpTheStart) {
+    ASSERT_TRUE(QDir(home_.path()).mkpath(QStringLiteral(".config/Glyphwick")));
+    const QString fifo = home_.filePath(QStringLiteral(".config/Glyphwick/glyphwick.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const Run run = Start({QStringLiteral("--screenshot"), home_.filePath("fifo.png")});
+    EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+    const QStringList lines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                  .filter(QStringLiteral("settings file"));
+    ASSERT_EQ(lines.size(), 1) << run.err.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("glyphwick: not reading the settings file \"") +
+                                    fifo + QStringLiteral("\": it is not a regular file")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+}
+#endif
 
 }  // namespace
 }  // namespace glyphwick::testing
