@@ -49,6 +49,28 @@
         <source>the file does not exist</source>
         <translation>die Datei gibt es nicht</translation>
     </message>
+    <message>
+        <source>the file is damaged: it holds none of its pixels</source>
+        <translation>die Datei ist beschädigt: sie enthält keines ihrer Pixel</translation>
+    </message>
+    <message>
+        <source>the file is damaged: its %1 x %2 pixels need %3, and it holds %4</source>
+        <translation>die Datei ist beschädigt: ihre %1 x %2 Pixel brauchen %3, sie enthält aber nur %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>it lacks the bottom %n of its %1 rows of pixels</source>
+        <translation>
+            <numerusform>ihr fehlt die unterste ihrer %1 Pixelzeilen</numerusform>
+            <numerusform>ihr fehlen die untersten %n ihrer %1 Pixelzeilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it lacks the top %n of its %1 rows of pixels</source>
+        <translation>
+            <numerusform>ihr fehlt die oberste ihrer %1 Pixelzeilen</numerusform>
+            <numerusform>ihr fehlen die obersten %n ihrer %1 Pixelzeilen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ColorList</name>
@@ -337,6 +359,10 @@
     <message>
         <source>ERROR - The colour holds for now but cannot be remembered: %1.</source>
         <translation>FEHLER - Die Farbe gilt vorerst, kann aber nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>The charset bitmap &quot;%1&quot; is damaged: %2. The map shows them black.</source>
+        <translation>Die Zeichensatz-Bitmap „%1“ ist beschädigt: %2. Die Zeichentabelle zeigt sie schwarz.</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 // The command line: the program itself started with options, offscreen, with a home of its own.
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -96,6 +97,33 @@ TEST_F(CommandLineTest, AScreenshotOfAnotherGameAndOfAModMode) {
     ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
     picture = QImage(shot);
     EXPECT_EQ(TagOf(picture, MapOrigin().x() + 1, MapOrigin().y() + 1), 123);
+}
+
+// A --charset cut short is shown as far as it goes, and the unattended run says once what
+// is missing.
+TEST_F(CommandLineTest, ADamagedCharsetIsShownAndToldOnce) {
+    const QString mod = home_.filePath(QStringLiteral("cut.bmp"));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(MakeCharset(77).convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"));
+    QFile file(mod);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_GT(file.write(bytes.left(54 + 200 * 768)), 0);
+    file.close();
+
+    const QString shot = home_.filePath(QStringLiteral("cut.png"));
+    const Run run = Start({QStringLiteral("--game"), QStringLiteral("hexen2-mod"),
+                           QStringLiteral("--charset"), mod, QStringLiteral("--screenshot"), shot});
+    ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+    const QStringList told = run.err.split(QLatin1Char('\n')).filter(QStringLiteral("damaged"));
+    EXPECT_EQ(told, QStringList({"Glyphwick G2: The charset bitmap \"" + mod +
+                                 "\" is damaged: it lacks the top 56 of its 256 rows of pixels. "
+                                 "The map shows them black."}))
+        << run.err.toStdString();
+    const QImage picture(shot);
+    EXPECT_EQ(TagOf(picture, MapOrigin().x() + 1, MapOrigin().y() + 100), 77);
+    EXPECT_EQ(picture.pixel(MapOrigin() + QPoint(1, 1)) & 0xFFFFFFu, 0u);
 }
 
 TEST_F(CommandLineTest, BadValuesEndWithOneLineNamingTheArgumentAndCodeTwo) {
