@@ -1,7 +1,8 @@
 // Model timings: one glyph placement with its composition, the name check of a full name, and
 // one mode switch (bitmap load, table fill and name reset); the Quake III Arena mode with the
 // built-in bitmap and with OpenArena's own font (open the pk3 archives, find the newest
-// bigchars.tga, decode, colour). Each reports its time against the goal it must meet.
+// bigchars.tga, decode, colour); loading whole and hostile charset bitmaps. Each reports its
+// time against the goal it must meet.
 #include <benchmark/benchmark.h>
 
 #include <QFileInfo>
@@ -11,10 +12,12 @@
 #include <cstdlib>
 
 #include "check/NameCheck.h"
+#include "editor/CharsetBitmap.h"
 #include "editor/NameEditor.h"
 #include "fonts/GameFonts.h"
 #include "modes/GameModes.h"
 #include "platform/AppSettings.h"
+#include "support/BmpBuilder.h"
 #include "support/FakeServices.h"
 #include "support/TestCharsets.h"
 
@@ -115,6 +118,43 @@ void BM_Quake3SwitchBuiltInArt(benchmark::State& state) {
     ReportAgainstGoal(state, start, 3e6);
 }
 BENCHMARK(BM_Quake3SwitchBuiltInArt)->Unit(benchmark::kMicrosecond);
+
+// One charset file loaded from memory: a whole 256 x 256 bitmap, and bitmaps whose headers
+// promise more than the file holds. None may cost more than the 3 ms a mode switch may take.
+void BM_LoadCharset(benchmark::State& state) {
+    testing::BmpSpec spec;
+    switch (state.range(0)) {
+        case 0:  // whole, 24 bits
+            spec.pixels = QByteArray(256 * 768, '\x40');
+            break;
+        case 1:  // 1 KiB declaring 4096 x 4096 x 32: refused
+            spec.width = spec.height = 4096;
+            spec.bits = 32;
+            spec.pixels = QByteArray(1024 - 54, '\x40');
+            break;
+        case 2:  // RLE8 of 18 bytes declaring 4096 x 4096
+            spec.width = spec.height = 4096;
+            spec.bits = 8;
+            spec.compression = 1;
+            spec.palette = {qRgb(255, 255, 255), qRgb(0, 0, 255)};
+            spec.pixels = QByteArray("\x10\x01\x10\x01\x00\x02\xff\xff\x10\x01", 10);
+            break;
+        default:  // cut after 100 of its 256 rows: loaded as far as it goes
+            spec.pixels = QByteArray(256 * 768, '\x40');
+            spec.cut_to = 54 + 100 * 768;
+            break;
+    }
+    const QByteArray bytes = testing::BuildBmp(spec);
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CharsetBitmap::LoadFromData(bytes));
+    }
+    ReportAgainstGoal(state, start, 3e6);
+}
+BENCHMARK(BM_LoadCharset)
+    ->ArgName("whole_declares64MiB_rle4096_cut")
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMicrosecond);
 
 // Debian's OpenArena data (openarena-088-data): nine pk3 archives, the font in the last.
 const QString kOpenArena = QStringLiteral("/usr/share/games/openarena/baseoa");

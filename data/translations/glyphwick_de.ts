@@ -4,12 +4,28 @@
 <context>
     <name>AppSettings</name>
     <message>
-        <source>the settings file &quot;%1&quot; cannot be written</source>
-        <translation>die Einstellungsdatei „%1“ kann nicht geschrieben werden</translation>
-    </message>
-    <message>
         <source>the settings file &quot;%1&quot; is not a settings file</source>
         <translation>die Einstellungsdatei „%1“ ist keine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; cannot be written: %2</source>
+        <translation>die Einstellungsdatei „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>no temporary folder (%1)</source>
+        <translation>es gibt keinen Ordner für temporäre Dateien (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a settings file</source>
+        <translation>es ist keine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>the settings cannot be written</source>
+        <translation>die Einstellungen können nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>der Ordner „%1“ kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -32,6 +48,28 @@
     <message>
         <source>the file does not exist</source>
         <translation>die Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>the file is damaged: it holds none of its pixels</source>
+        <translation>die Datei ist beschädigt: sie enthält keines ihrer Pixel</translation>
+    </message>
+    <message>
+        <source>the file is damaged: its %1 x %2 pixels need %3, and it holds %4</source>
+        <translation>die Datei ist beschädigt: ihre %1 x %2 Pixel brauchen %3, sie enthält aber nur %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>it lacks the bottom %n of its %1 rows of pixels</source>
+        <translation>
+            <numerusform>ihr fehlt die unterste ihrer %1 Pixelzeilen</numerusform>
+            <numerusform>ihr fehlen die untersten %n ihrer %1 Pixelzeilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it lacks the top %n of its %1 rows of pixels</source>
+        <translation>
+            <numerusform>ihr fehlt die oberste ihrer %1 Pixelzeilen</numerusform>
+            <numerusform>ihr fehlen die obersten %n ihrer %1 Pixelzeilen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -327,6 +365,10 @@
     <message>
         <source>ERROR - The colour holds for now but cannot be remembered: %1.</source>
         <translation>FEHLER - Die Farbe gilt vorerst, kann aber nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>The charset bitmap &quot;%1&quot; is damaged: %2. The map shows them black.</source>
+        <translation>Die Zeichensatz-Bitmap „%1“ ist beschädigt: %2. Die Zeichentabelle zeigt sie schwarz.</translation>
     </message>
 </context>
 <context>

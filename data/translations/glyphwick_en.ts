@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CharsetBitmap</name>
+    <message numerus="yes">
+        <source>it lacks the bottom %n of its %1 rows of pixels</source>
+        <translation>
+            <numerusform>it lacks the bottom row of its %1 rows of pixels</numerusform>
+            <numerusform>it lacks the bottom %n of its %1 rows of pixels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it lacks the top %n of its %1 rows of pixels</source>
+        <translation>
+            <numerusform>it lacks the top row of its %1 rows of pixels</numerusform>
+            <numerusform>it lacks the top %n of its %1 rows of pixels</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>GameFontLoader</name>
     <message numerus="yes">
         <source>its CONCHARS lump is %1 bytes, not %2 (128 x 128)</source>

@@ -108,6 +108,12 @@ int main(int argc, char** argv) {
     }
 
     glyphwick::AppSettings settings;
+    if (const QString error = settings.ReadError(); !error.isEmpty()) {
+        std::fprintf(stderr,
+                     "glyphwick: not reading the settings file \"%s\": %s; starting with the "
+                     "defaults, and nothing is saved to that file in this run.\n",
+                     qPrintable(QDir::toNativeSeparators(settings.FileName())), qPrintable(error));
+    }
     glyphwick::GameFonts fonts(settings, glyphwick::GameDataPlaces::ForThisMachine());
     if (const QString error = options.CheckFiles(fonts); !error.isEmpty()) {
         return CommandLine::Fail(error);

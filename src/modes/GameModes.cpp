@@ -229,7 +229,7 @@ bool GameModes::ShowBuiltInTint(std::uint32_t rgb) {
             return false;
         }
     } else {
-        const CharsetLoadResult white = CharsetBitmap::Load(BitmapPath(kQuake3WhiteBitmap));
+        const CharsetLoadResult white = LoadCharsetBitmap(BitmapPath(kQuake3WhiteBitmap));
         if (!white.bitmap) {
             services_.ShowText(
                 QCoreApplication::translate("GameModes",
@@ -538,8 +538,25 @@ bool GameModes::ChooseGameFolder() {
     return true;
 }
 
-bool GameModes::LoadCharsetFile(const QString& path) {
+CharsetLoadResult GameModes::LoadCharsetBitmap(const QString& path) {
     CharsetLoadResult loaded = CharsetBitmap::Load(path);
+    // A colour click loads its bitmap again each time: the damage is news only once.
+    if (!loaded.damage.isEmpty() && told_damage_.value(path) != loaded.damage) {
+        told_damage_.insert(path, loaded.damage);
+        MessageRequest request;
+        request.icon = MessageIcon::kWarning;
+        request.text =
+            QCoreApplication::translate("GameModes",
+                                        "The charset bitmap \"%1\" is damaged: %2. The map shows "
+                                        "them black.")
+                .arg(path, loaded.damage);
+        services_.ShowMessage(request);
+    }
+    return loaded;
+}
+
+bool GameModes::LoadCharsetFile(const QString& path) {
+    CharsetLoadResult loaded = LoadCharsetBitmap(path);
     if (loaded.bitmap) {
         editor_.Mode().charset = std::move(*loaded.bitmap);
         return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -138,6 +139,8 @@ class GameModes {
     std::optional<GameArt> CurrentArt() const;
     void ShowFont(const GameFont& font, int colour);
     bool LoadCharset(std::string_view relative);
+    // CharsetBitmap::Load, and a damaged file told once per run.
+    CharsetLoadResult LoadCharsetBitmap(const QString& path);
     bool LoadCharsetFile(const QString& path);
     bool LoadBuiltInArt(std::string_view relative);
     bool LoadModBitmap(const QString& path);
@@ -158,6 +161,8 @@ class GameModes {
     DialogFolders* folders_ = nullptr;
     ModeColours colours_;
     bool starting_up_ = false;
+    // The damage already told, by the path of the charset file.
+    QHash<QString, QString> told_damage_;
 };
 
 }  // namespace glyphwick

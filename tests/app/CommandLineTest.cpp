@@ -1,4 +1,6 @@
 // The command line: the program itself started with options, offscreen, with a home of its own.
+#include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -9,6 +11,10 @@
 #include "editor/CharsetBitmap.h"
 #include "support/GameDataFiles.h"
 #include "support/TestCharsets.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace glyphwick::testing {
 namespace {
@@ -98,6 +104,33 @@ TEST_F(CommandLineTest, AScreenshotOfAnotherGameAndOfAModMode) {
     EXPECT_EQ(TagOf(picture, MapOrigin().x() + 1, MapOrigin().y() + 1), 123);
 }
 
+// A --charset cut short is shown as far as it goes, and the unattended run says once what
+// is missing.
+TEST_F(CommandLineTest, ADamagedCharsetIsShownAndToldOnce) {
+    const QString mod = home_.filePath(QStringLiteral("cut.bmp"));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(MakeCharset(77).convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"));
+    QFile file(mod);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_GT(file.write(bytes.left(54 + 200 * 768)), 0);
+    file.close();
+
+    const QString shot = home_.filePath(QStringLiteral("cut.png"));
+    const Run run = Start({QStringLiteral("--game"), QStringLiteral("hexen2-mod"),
+                           QStringLiteral("--charset"), mod, QStringLiteral("--screenshot"), shot});
+    ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+    const QStringList told = run.err.split(QLatin1Char('\n')).filter(QStringLiteral("damaged"));
+    EXPECT_EQ(told, QStringList({"Glyphwick G2: The charset bitmap \"" + mod +
+                                 "\" is damaged: it lacks the top 56 of its 256 rows of pixels. "
+                                 "The map shows them black."}))
+        << run.err.toStdString();
+    const QImage picture(shot);
+    EXPECT_EQ(TagOf(picture, MapOrigin().x() + 1, MapOrigin().y() + 100), 77);
+    EXPECT_EQ(picture.pixel(MapOrigin() + QPoint(1, 1)) & 0xFFFFFFu, 0u);
+}
+
 TEST_F(CommandLineTest, BadValuesEndWithOneLineNamingTheArgumentAndCodeTwo) {
     const QString mod = home_.filePath(QStringLiteral("mod.bmp"));
     ASSERT_TRUE(MakeCharset(1).save(mod, "BMP"));
@@ -168,6 +201,25 @@ TEST_F(CommandLineTest, AnUnknownPlatformIsNamedWithTheOnesThereAre) {
         }
     }
 }
+
+#ifndef _WIN32
+// A FIFO in place of the settings file held every start in open(): now it is left alone and
+// the run says so once.
+TEST_F(CommandLineTest, ASettingsFileThatIsAFifoDoesNotHoldUpTheStart) {
+    ASSERT_TRUE(QDir(home_.path()).mkpath(QStringLiteral(".config/Glyphwick")));
+    const QString fifo = home_.filePath(QStringLiteral(".config/Glyphwick/glyphwick.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const Run run = Start({QStringLiteral("--screenshot"), home_.filePath("fifo.png")});
+    EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+    const QStringList lines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                  .filter(QStringLiteral("settings file"));
+    ASSERT_EQ(lines.size(), 1) << run.err.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("glyphwick: not reading the settings file \"") +
+                                    fifo + QStringLiteral("\": it is not a regular file")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+}
+#endif
 
 }  // namespace
 }  // namespace glyphwick::testing
