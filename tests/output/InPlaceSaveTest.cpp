@@ -119,7 +119,8 @@ TEST_F(InPlaceSaveTest, AWritableFileIsSavedWhereItIsWhenANewFileCouldNotReplace
     }
 }
 
-TEST_F(InPlaceSaveTest, AFailedWriteInPlacePutsTheOldBytesBack) {
+// Failures after the first byte is written are in KilledSaveTest.
+TEST_F(InPlaceSaveTest, AFileTheSizeLimitCannotHoldIsRefusedInPlaceWithItsOldBytes) {
     const QString path = MakeFile(QStringLiteral("locked"), 0666);
     const QString folder = QFileInfo(path).path();
     ASSERT_TRUE(SetMode(folder, 0555));
