@@ -109,8 +109,11 @@ class KilledSaveTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        // The unprivileged user must reach the folders.
+        // The unprivileged user must reach the folders, and run the saving program wherever
+        // the build lies.
         ASSERT_TRUE(SetMode(dir_.path(), 0755));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(GLYPHWICK_SAVE_NAME_CHILD), Child()));
+        ASSERT_TRUE(SetMode(Child(), 0755));
         Run({"-o", "/dev/null", "true"});
         if (!finished_ || exit_code_ != 0) {
             GTEST_SKIP() << "strace is missing or may not trace here: " << output_;
@@ -185,8 +188,7 @@ class KilledSaveTest : public ::testing::Test {
             arguments << "-u"
                       << "nobody";
         }
-        arguments << extra << QStringLiteral(GLYPHWICK_SAVE_NAME_CHILD) << path_
-                  << QString::fromLatin1(kName);
+        arguments << extra << Child() << path_ << QString::fromLatin1(kName);
         Run(arguments);
         ASSERT_TRUE(finished_) << output_;
     }
@@ -194,6 +196,7 @@ class KilledSaveTest : public ::testing::Test {
     bool Killed() const { return ReadBytes(Log()).contains("+++ killed by SIGKILL +++"); }
 
     QString Log() const { return dir_.filePath(QStringLiteral("trace.log")); }
+    QString Child() const { return dir_.filePath(QStringLiteral("save_name_child")); }
 
     // Saves once, traced, and gives every call that could change a file; an open for reading
     // only (the program's start among them) changes nothing and is left out.
