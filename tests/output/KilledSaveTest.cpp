@@ -198,11 +198,12 @@ class KilledSaveTest : public ::testing::Test {
     QString Log() const { return dir_.filePath(QStringLiteral("trace.log")); }
     QString Child() const { return dir_.filePath(QStringLiteral("save_name_child")); }
 
-    // Saves once, traced, and gives every call that could change a file; an open for reading
-    // only (the program's start among them) changes nothing and is left out.
+    // Saves once, traced, and gives every call that could change a file. Left out: an open
+    // for reading only (the program's start among them), and a write to a pipe (the
+    // messages, and the sanitizers' probes of memory), which change no file.
     std::vector<Call> ChangingCalls() {
         Restore();
-        Save({"-e", "trace=" + kChangingCalls});
+        Save({"-y", "-e", "trace=" + kChangingCalls});
         EXPECT_FALSE(Killed());
         EXPECT_EQ(exit_code_, 0) << output_;
         EXPECT_EQ(ReadBytes(path_), expected_);
@@ -211,6 +212,7 @@ class KilledSaveTest : public ::testing::Test {
         const QRegularExpression call(QStringLiteral("^\\d+ +(\\w+)\\((.*)"));
         const QRegularExpression opens(QStringLiteral("^(openat|open)$"));
         const QRegularExpression for_writing(QStringLiteral("O_WRONLY|O_RDWR|O_CREAT|O_TMPFILE"));
+        const QRegularExpression no_file(QStringLiteral("^\\d+<(pipe|socket|anon_inode):"));
         for (const QByteArray& line : ReadBytes(Log()).split('\n')) {
             const QRegularExpressionMatch match = call.match(QString::fromLatin1(line));
             if (!match.hasMatch()) {
@@ -218,9 +220,12 @@ class KilledSaveTest : public ::testing::Test {
             }
             const QString name = match.captured(1);
             const int number = ++numbers[name];
-            if (!opens.match(name).hasMatch() || for_writing.match(match.captured(2)).hasMatch()) {
-                changing.push_back({name, number});
+            const QString arguments = match.captured(2);
+            if (no_file.match(arguments).hasMatch() ||
+                (opens.match(name).hasMatch() && !for_writing.match(arguments).hasMatch())) {
+                continue;
             }
+            changing.push_back({name, number});
         }
         EXPECT_GT(numbers[InPlace() ? QStringLiteral("pwrite64") : QStringLiteral("renameat")], 0);
         return changing;
