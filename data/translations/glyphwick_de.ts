@@ -1071,6 +1071,22 @@
         <source>ERROR - </source>
         <translation>FEHLER - </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists.<byte value="xd"/>It will keep its content and get the name line at the end.</source>
+        <translation>„%1“ gibt es schon.<byte value="xd"/>Die Datei behält ihren Inhalt und bekommt die Namenszeile am Ende.</translation>
+    </message>
+    <message>
+        <source>Add Name Line</source>
+        <translation>Namenszeile anfügen</translation>
+    </message>
+    <message>
+        <source>Saving the name to GameSpy®...</source>
+        <translation>Der Name wird in GameSpy® gespeichert...</translation>
+    </message>
+    <message>
+        <source>Saving the name to GameSpy® was cancelled.</source>
+        <translation>Das Speichern des Namens in GameSpy® wurde abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>PakArchive</name>
@@ -1503,10 +1519,6 @@
         <translation>Wine („%1“) konnte nicht gestartet werden: %2</translation>
     </message>
     <message>
-        <source>Saving was cancelled.</source>
-        <translation>Das Speichern wurde abgebrochen.</translation>
-    </message>
-    <message>
         <source>Wine&apos;s reg tool did not finish.</source>
         <translation>Das reg-Werkzeug von Wine wurde nicht fertig.</translation>
     </message>
@@ -1517,6 +1529,10 @@
     <message>
         <source>Wine&apos;s reg tool failed (exit status %1)</source>
         <translation>Das reg-Werkzeug von Wine schlug fehl (Exit-Status %1)</translation>
+    </message>
+    <message>
+        <source>Wine was stopped before it had finished: the profile is there only if Wine had made it already.</source>
+        <translation>Wine wurde beendet, bevor es fertig war: Das Profil gibt es nur, wenn Wine es schon angelegt hatte.</translation>
     </message>
 </context>
 <context>

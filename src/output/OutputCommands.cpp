@@ -129,6 +129,9 @@ void OutputCommands::SaveName() {
         QCoreApplication::translate("OutputCommands", "Save As..."), kSaveNameFilters, QString());
     request.sidebar_dirs = ExistingFolders(settings_.game_config_dirs);
     StartIn(request, QStringLiteral("save-name"), true);
+    // The dialog would ask whether to replace a file that Save Name keeps; it is asked below
+    // in words that say what happens.
+    request.confirm_overwrite = false;
     std::optional<FileChoice> chosen = services_.ChooseFile(request);
     if (!chosen || chosen->path.isEmpty()) {
         return;
@@ -139,6 +142,9 @@ void OutputCommands::SaveName() {
         return;
     }
     const QString title = choice.title.isEmpty() ? QFileInfo(choice.path).fileName() : choice.title;
+    if (QFileInfo(choice.path).isFile() && !ConfirmAddToFile(choice.path)) {
+        return;
+    }
 
     // A file is new only when nothing is there; anything that exists but cannot be read is
     // refused, since writing the name alone would throw its content away.
@@ -169,6 +175,20 @@ void OutputCommands::SaveName() {
         is_new ? QCoreApplication::translate("OutputCommands", "File Saved!\r") + ExecMessage(title)
                : ExecMessage(title);
     services_.ShowText(text);
+}
+
+bool OutputCommands::ConfirmAddToFile(const QString& path) {
+    MessageRequest request;
+    request.text = QCoreApplication::translate(
+                       "OutputCommands",
+                       "\"%1\" already exists.\rIt will keep its content and get the name line "
+                       "at the end.")
+                       .arg(ShownPath(path));
+    request.buttons = MessageButtons::kYesNo;
+    request.icon = MessageIcon::kQuestion;
+    request.yes_caption = QCoreApplication::translate("OutputCommands", "Add Name Line");
+    request.no_caption = QCoreApplication::translate("OutputCommands", "Cancel");
+    return services_.ShowMessage(request) == MessageAnswer::kYes;
 }
 
 bool OutputCommands::ConfirmBrokenLine() {
@@ -223,7 +243,10 @@ void OutputCommands::SaveNameInGameSpy() {
     gamespy_running_ = true;
     const std::string path = kGameSpyProfiles + editor_.RawSourceText();
     const std::weak_ptr<bool> alive = alive_;
-    services_.CreateRegistryKeyInBackground(RegistryRoot::kCurrentUser, path,
+    WaitRequest wait;
+    wait.text =
+        QCoreApplication::translate("OutputCommands", "Saving the name to GameSpy\u00AE...");
+    services_.CreateRegistryKeyInBackground(RegistryRoot::kCurrentUser, path, wait,
                                             [this, alive](const RegistryResult& result) {
                                                 if (alive.expired()) {
                                                     return;
@@ -234,6 +257,15 @@ void OutputCommands::SaveNameInGameSpy() {
 }
 
 void OutputCommands::ReportGameSpy(const RegistryResult& result) {
+    if (result.cancelled) {
+        QString text = QCoreApplication::translate(
+            "OutputCommands", "Saving the name to GameSpy\u00AE was cancelled.");
+        if (!result.error.isEmpty()) {
+            text += QLatin1Char('\r') + result.error;
+        }
+        services_.ShowText(text);
+        return;
+    }
     if (!result.ok) {
         services_.ShowText(ErrorPrefix() +
                            QCoreApplication::translate(

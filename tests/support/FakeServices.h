@@ -30,8 +30,10 @@ class FakeServices : public Services {
     QString ClipboardText() override;
     // With an empty queue the list answers with its default entry.
     std::optional<int> ChooseItem(const ItemChoiceRequest& request) override;
-    // Answers at once through CreateRegistryKey, unless background_registry is set.
+    // Records the wait window and answers at once through CreateRegistryKey, unless
+    // background_registry is set or Cancel was queued for it.
     void CreateRegistryKeyInBackground(RegistryRoot root, const std::string& path,
+                                       const WaitRequest& wait,
                                        std::function<void(RegistryResult)> done) override;
     // With an empty queue the colour dialog is cancelled.
     std::optional<std::uint32_t> ChooseColour(const QString& title, std::uint32_t initial) override;
@@ -47,6 +49,9 @@ class FakeServices : public Services {
     }
     void SetClipboardWorks(bool works) { clipboard_works_ = works; }
     void QueueItemChoice(std::optional<int> choice) { item_choices_.push_back(choice); }
+    // The next wait window is cancelled before the change is made: its result is a cancelled
+    // one with this text, and no key is made.
+    void QueueWaitCancel(QString reason) { wait_cancels_.push_back(std::move(reason)); }
     void QueueColour(std::optional<std::uint32_t> rgb) { colours_.push_back(rgb); }
 
     std::vector<MessageRequest> messages;
@@ -57,6 +62,7 @@ class FakeServices : public Services {
     std::vector<RegistryCall> registry_calls;
     std::vector<ItemChoiceRequest> item_requests;
     std::vector<std::uint32_t> colour_requests;  // the colour each colour dialog opened with
+    std::vector<WaitRequest> waits;
     // Takes over CreateRegistryKeyInBackground, to hold its result back or to run the real one.
     std::function<void(RegistryRoot, const std::string&, std::function<void(RegistryResult)>)>
         background_registry;
@@ -70,6 +76,7 @@ class FakeServices : public Services {
     std::deque<RegistryResult> registry_results_;
     std::deque<std::optional<int>> item_choices_;
     std::deque<std::optional<std::uint32_t>> colours_;
+    std::deque<QString> wait_cancels_;
     bool clipboard_works_ = true;
 };
 

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QUrl>
 #include <cstdio>
 
@@ -79,6 +80,11 @@ std::optional<FileChoice> ChooseFolderOrFile(QWidget* parent, const FileDialogRe
 }  // namespace
 
 QtServices::QtServices(QWidget* main_window) : main_window_(main_window) {}
+
+QtServices::~QtServices() {
+    // Its Cancel reaches the worker, which goes first.
+    delete wait_dialog_;
+}
 
 QString QtServices::MessageLines(const QString& text) {
     QString lines = text;
@@ -314,12 +320,35 @@ std::optional<int> QtServices::ChooseItem(const ItemChoiceRequest& request) {
 }
 
 void QtServices::CreateRegistryKeyInBackground(RegistryRoot root, const std::string& path,
+                                               const WaitRequest& wait,
                                                std::function<void(RegistryResult)> done) {
+    // None while another change runs: that one is refused at once.
+    QPointer<QProgressDialog> dialog;
+    if (!registry_worker_.Busy() && !unattended_) {
+        // Not modal: the window stays usable meanwhile.
+        dialog = new QProgressDialog(main_window_);
+        wait_dialog_ = dialog;
+        wait_dialog_->setWindowTitle(wait.title.isEmpty() ? kApplicationTitle : wait.title);
+        wait_dialog_->setLabelText(wait.text);
+        wait_dialog_->setRange(0, 0);  // no steps to show, only that it runs
+        wait_dialog_->setAutoReset(false);
+        wait_dialog_->setMinimumDuration(kWaitShownAfterMs);
+        QObject::connect(wait_dialog_, &QProgressDialog::canceled, wait_dialog_,
+                         [this] { registry_worker_.Cancel(); });
+        QTimer::singleShot(kWaitShownAfterMs, wait_dialog_, [dialog = wait_dialog_] {
+            if (!dialog->wasCanceled()) {
+                dialog->show();
+            }
+        });
+    }
     registry_worker_.Start(
         [root, path](const std::atomic<bool>& cancel) {
             return CreateSystemRegistryKey(root, path, &cancel);
         },
-        std::move(done));
+        [dialog, done = std::move(done)](RegistryResult result) {
+            delete dialog.data();
+            done(std::move(result));
+        });
 }
 
 }  // namespace glyphwick
