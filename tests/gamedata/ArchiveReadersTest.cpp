@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -128,6 +129,36 @@ TEST(Pk3ArchiveTest, ReadsEntriesByNameInAnyCase) {
     DataResult<QByteArray> missing = pk3.Value().Read("b.txt", 5);
     EXPECT_FALSE(missing.Ok());
     EXPECT_NE(missing.Error().indexOf("holds no \"b.txt\""), -1);
+}
+
+// The directory is walked without minizip where it can be, and by minizip where bytes stand
+// before the archive (a self-extracting stub); both find the same entries, also across the
+// read-ahead window's edges of a big directory, and the first of two with the same name.
+TEST(Pk3ArchiveTest, FindsEntriesInBigDirectoriesAndBehindAStub) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("big.pk3");
+    const QByteArray font(3000, 'f');
+    ASSERT_TRUE(testing::WriteCrowdedZip(
+        path, 5000, {{"gfx/2d/bigchars.tga", font}, {"a.txt", "one"}, {"A.TXT", "two"}}));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray big = file.readAll();
+    ASSERT_GT(big.size(), 4 * 64 * 1024);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } archives[] = {{"plain", big}, {"behind a stub", QByteArray(1000, 'M') + big}};
+    for (const auto& archive : archives) {
+        SCOPED_TRACE(archive.what);
+        DataResult<Pk3Archive> pk3 = Pk3Archive::Open(Device(archive.bytes));
+        ASSERT_TRUE(pk3.Ok()) << pk3.Error().toStdString();
+        EXPECT_EQ(pk3.Value().Read("GFX/2D/bigchars.TGA", 5000).Value(), font);
+        EXPECT_EQ(pk3.Value().Read("textures/filler/2718.tga", 10).Value(), QByteArray());
+        EXPECT_EQ(pk3.Value().Read("a.txt", 10).Value(), "one");
+        EXPECT_FALSE(pk3.Value().Contains("textures/filler/5000.tga"));
+        EXPECT_FALSE(pk3.Value().Contains("a.tx"));
+        EXPECT_TRUE(pk3.Value().Contains("textures/filler/0.tga"));
+    }
 }
 
 // Where the one entry of a zip built by ZipBytes keeps its sizes and data.
