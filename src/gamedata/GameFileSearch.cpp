@@ -3,14 +3,22 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <string_view>
 
 #include "gamedata/PakArchive.h"
 #include "gamedata/Pk3Archive.h"
+#include "gamedata/ReadDevice.h"
 #include "platform/RegularFile.h"
+
+#ifndef _WIN32
+#include <dirent.h>
+#include <sys/stat.h>
+#endif
 
 namespace glyphwick {
 
@@ -26,26 +34,51 @@ bool SortsBefore(const QString& a, const QString& b) {
     return folded != 0 ? folded < 0 : a < b;
 }
 
-// The names in a folder, read without looking at each file: a game folder may hold tens of
-// thousands of screenshots and demos. FIFOs and the like are listed too; opening them fails
-// and says so.
-QStringList FileNames(const QString& folder) {
+// The names in a folder that end in suffix, in any case, other than folders. FIFOs and the
+// like are listed too; opening them fails and says so. A game folder may hold tens of
+// thousands of screenshots and demos: on POSIX systems the names are read straight from the
+// directory and only those that end in the suffix become strings or are looked at further.
+QStringList NamesEndingIn(const QString& folder, std::string_view suffix) {
     QStringList names;
-    QDirIterator it(folder, QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+#ifdef _WIN32
+    QDirIterator it(folder, {QStringLiteral("*") + Latin1(suffix)},
+                    QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
         names.append(it.fileName());
     }
+#else
+    const QByteArray native = QFile::encodeName(folder);
+    DIR* dir = ::opendir(native.constData());
+    if (dir == nullptr) {
+        return names;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name.size() <= suffix.size() ||
+            !SameNameIgnoringCase(name.substr(name.size() - suffix.size()), suffix)) {
+            continue;
+        }
+        if (entry->d_type == DT_DIR) {
+            continue;
+        }
+        // A link or an entry of unknown kind is looked at: a folder behind it is no file.
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat status {};
+            const QByteArray path = native + '/' + entry->d_name;
+            if (::stat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode)) {
+                continue;
+            }
+        }
+        names.append(QFile::decodeName(entry->d_name));
+    }
+    ::closedir(dir);
+#endif
     return names;
 }
 
 QStringList Pk3Files(const QString& folder) {
-    QStringList names;
-    for (const QString& name : FileNames(folder)) {
-        if (name.endsWith(QStringLiteral(".pk3"), Qt::CaseInsensitive)) {
-            names.append(name);
-        }
-    }
+    QStringList names = NamesEndingIn(folder, ".pk3");
     std::sort(names.begin(), names.end(), SortsBefore);
     return names;
 }
@@ -53,9 +86,8 @@ QStringList Pk3Files(const QString& folder) {
 // pak0.pak, pak1.pak, ... up to the first missing number, any case.
 QStringList PakFiles(const QString& folder) {
     std::map<int, QString> numbered;
-    for (const QString& name : FileNames(folder)) {
-        if (name.size() < 8 || !name.startsWith(QStringLiteral("pak"), Qt::CaseInsensitive) ||
-            !name.endsWith(QStringLiteral(".pak"), Qt::CaseInsensitive)) {
+    for (const QString& name : NamesEndingIn(folder, ".pak")) {
+        if (name.size() < 8 || !name.startsWith(QStringLiteral("pak"), Qt::CaseInsensitive)) {
             continue;
         }
         const QStringView digits = QStringView(name).mid(3, name.size() - 7);

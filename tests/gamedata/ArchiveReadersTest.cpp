@@ -298,12 +298,17 @@ TEST(GameFileSearchTest, FindsFilesInTheOrderOfTheEngines) {
     ASSERT_TRUE(WriteBytes(q3 + "/Zpatch.PK3", ZipBytes({{"x", "zpatch"}})));
     ASSERT_TRUE(WriteBytes(q3 + "/pak9.pk3", ZipBytes({{"x", "pak9"}, {"z", "pak9"}})));
     ASSERT_TRUE(WriteBytes(q3 + "/z", "loose"));
+    // A link to an archive counts as one; a folder named like one does not.
+    ASSERT_TRUE(QFile::link(q3 + "/pak0.pk3", q3 + "/link.pk3"));
+    ASSERT_TRUE(QDir().mkpath(q3 + "/zzz.pk3"));
+    ASSERT_TRUE(QFile::link(q3 + "/zzz.pk3", q3 + "/zzzz.pk3"));
     GameFileSearch quake3 = GameFileSearch::InFolders({q3}, GameFileSearch::Order::kQuake3);
     EXPECT_EQ(quake3.Read("x", 100).bytes, "zpatch");
     EXPECT_EQ(quake3.Read("y", 100).bytes, "pak0");
     EXPECT_EQ(quake3.Read("z", 100).bytes, "loose");
     EXPECT_EQ(quake3.Places(), QStringList({QDir(q3).path(), q3 + "/Zpatch.PK3", q3 + "/pak9.pk3",
-                                            q3 + "/pak0.pk3"}));
+                                            q3 + "/pak0.pk3", q3 + "/link.pk3"}));
+    EXPECT_TRUE(quake3.SkippedPlaces().empty());
 
     // One archive, told by its first bytes whatever its name.
     ASSERT_TRUE(WriteBytes(dir.filePath("data.bin"), PakBytes({{"a", "pak"}})));
