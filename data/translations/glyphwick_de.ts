@@ -267,6 +267,10 @@
         <source> in </source>
         <translation> in </translation>
     </message>
+    <message>
+        <source>the folder cannot be read (permission denied)</source>
+        <translation>der Ordner kann nicht gelesen werden (Zugriff verweigert)</translation>
+    </message>
 </context>
 <context>
     <name>GameFontLoader</name>
@@ -369,6 +373,25 @@
     <message>
         <source>The charset bitmap &quot;%1&quot; is damaged: %2. The map shows them black.</source>
         <translation>Die Zeichensatz-Bitmap „%1“ ist beschädigt: %2. Die Zeichentabelle zeigt sie schwarz.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n places while looking for the %1 font: %2</source>
+        <translation>
+            <numerusform>%n Ort bei der Suche nach der Schrift von %1 übergangen: %2</numerusform>
+            <numerusform>%n Orte bei der Suche nach der Schrift von %1 übergangen: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These places were passed over while looking for the %1 font:</source>
+        <translation>Diese Orte wurden bei der Suche nach der Schrift von %1 übergangen:</translation>
+    </message>
+    <message>
+        <source>The font shown is %1.</source>
+        <translation>Die gezeigte Schrift ist %1.</translation>
+    </message>
+    <message>
+        <source>The built-in art is shown.</source>
+        <translation>Die eingebaute Grafik wird gezeigt.</translation>
     </message>
 </context>
 <context>

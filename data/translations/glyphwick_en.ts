@@ -36,6 +36,16 @@
     </message>
 </context>
 <context>
+    <name>GameModes</name>
+    <message numerus="yes">
+        <source>Skipped %n places while looking for the %1 font: %2</source>
+        <translation>
+            <numerusform>Skipped %n place while looking for the %1 font: %2</numerusform>
+            <numerusform>Skipped %n places while looking for the %1 font: %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message numerus="yes">
         <source>The name had no room for the last %n glyphs of the pasted text; they were left out.</source>

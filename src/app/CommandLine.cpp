@@ -198,15 +198,23 @@ QString CommandLine::CheckFiles(GameFonts& fonts) const {
     if (!game_data.isEmpty()) {
         const ModeItem item = game != nullptr ? game->item : ModeItem::kQuake3Arena;
         const GameFamily family = *FamilyOfMode(item);
-        const GameFontLoad load = GameFontLoader::Load(family, game_data);
-        if (load.outcome == GameFontLoad::Outcome::kNotFound) {
-            return QStringLiteral("--game-data %1: no %2 font there (%3)")
-                .arg(game_data, Text(InfoOf(family).name), GameFontLoader::FontFile(family));
-        }
-        if (load.outcome == GameFontLoad::Outcome::kFailed) {
-            return QStringLiteral("--game-data %1: %2: %3").arg(game_data, load.source, load.error);
-        }
+        // Read here once; the window shows the font found now.
         fonts.UseForThisRun(family, game_data);
+        const GameFontLoad& load = fonts.Find(family);
+        if (load.outcome != GameFontLoad::Outcome::kLoaded) {
+            if (load.skipped.empty()) {
+                return QStringLiteral("--game-data %1: no %2 font there (%3)")
+                    .arg(game_data, Text(InfoOf(family).name), GameFontLoader::FontFile(family));
+            }
+            QString message =
+                QStringLiteral("--game-data %1: %2: %3")
+                    .arg(game_data, load.skipped.front().where, load.skipped.front().error);
+            if (load.skipped.size() > 1) {
+                message += QStringLiteral(" (and %1 more places that cannot be read)")
+                               .arg(load.skipped.size() - 1);
+            }
+            return message;
+        }
     }
     if (!charset.isEmpty()) {
         const CharsetLoadResult loaded = CharsetBitmap::Load(charset);

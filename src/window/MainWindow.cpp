@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <optional>
 
 #include "check/NameCheck.h"
 #include "editor/NameEditor.h"
@@ -318,6 +319,10 @@ void MainWindow::Refresh() {
     map_->SetCharset(surface);
     map_->SetCellTexts(editor_.Mode().glyph_table);
     map_source_->SetImage(surface);
+    // A glyph view left showing a cell follows a change of font or colour.
+    if (const int shown = glyph_view_->ShownCell(); shown >= 0) {
+        glyph_view_->Show(shown, editor_.Mode().charset.Glyph(CharsetBitmap::CellOrigin(shown)));
+    }
     RefreshNameCheck();
     preview_->update();
 }
@@ -325,6 +330,9 @@ void MainWindow::Refresh() {
 void MainWindow::RefreshNameCheck() {
     const NameCheck check = NameCheck::Run(editor_);
     name_check_->Show(check);
+    // Game data passed over while looking for the font is told here rather than in a box.
+    const std::optional<GameModes::FontNote> note = modes_.FontNoteNow();
+    name_check_->SetNote(note ? note->summary : QString(), note ? note->details : QString());
     std::vector<NamePreview::Mark> marks;
     marks.reserve(check.Findings().size());
     for (const NameFinding& finding : check.Findings()) {
@@ -342,7 +350,12 @@ void MainWindow::ShowNameCheck() {
     request.text = name_check_->Details();
     request.text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
     request.icon = name_check_->HasErrors() ? MessageIcon::kWarning : MessageIcon::kInformation;
+    const bool note = name_check_->ShowsNote();
     services_.ShowMessage(request);
+    if (note) {
+        modes_.DismissFontNote();
+        RefreshNameCheck();
+    }
 }
 
 void MainWindow::HoverCell(int n) {
