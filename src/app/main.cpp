@@ -160,8 +160,12 @@ int main(int argc, char** argv) {
         window.OpenNameFile(options.file);
     }
     if (!options.screenshot.isEmpty()) {
-        QTimer::singleShot(0, &window,
-                           [&] { QCoreApplication::exit(options.SaveScreenshot(window) ? 0 : 1); });
+        QTimer::singleShot(0, &window, [&] {
+            const bool saved = options.SaveScreenshot(window);
+            // The run ends here: the window's pending paint would draw it once more for nobody.
+            window.setUpdatesEnabled(false);
+            QCoreApplication::exit(saved ? 0 : 1);
+        });
     }
     return QApplication::exec();
 }
