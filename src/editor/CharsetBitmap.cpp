@@ -251,7 +251,7 @@ CharsetLoadResult LoadBmp(const BmpHeader& bmp, QByteArrayView data) {
 
 }  // namespace
 
-CharsetBitmap::CharsetBitmap() : surface_(BlackSurface()) {}
+CharsetBitmap::CharsetBitmap() = default;
 
 CharsetBitmap::CharsetBitmap(QImage surface) : surface_(std::move(surface)) {}
 
@@ -295,12 +295,20 @@ std::optional<CharsetBitmap> CharsetBitmap::FromImage(const QImage& picture) {
     return CharsetBitmap(std::move(surface));
 }
 
+const QImage& CharsetBitmap::Surface() const {
+    if (surface_.isNull()) {
+        static const QImage kBlack = BlackSurface();
+        return kBlack;
+    }
+    return surface_;
+}
+
 QPoint CharsetBitmap::CellOrigin(int n) {
     return {kCellSize * (n % 16), kCellSize * (n / 16)};
 }
 
 QImage CharsetBitmap::Glyph(QPoint origin) const {
-    return surface_.copy(origin.x(), origin.y(), kCellSize, kCellSize);
+    return Surface().copy(origin.x(), origin.y(), kCellSize, kCellSize);
 }
 
 void CharsetBitmap::CopyGlyph(QPoint origin, QImage& glyph) const {
@@ -310,15 +318,16 @@ void CharsetBitmap::CopyGlyph(QPoint origin, QImage& glyph) const {
         glyph = Glyph(origin);
         return;
     }
-    if (glyph.size() != QSize(kCellSize, kCellSize) || glyph.format() != surface_.format()) {
-        glyph = QImage(kCellSize, kCellSize, surface_.format());
+    const QImage& surface = Surface();
+    if (glyph.size() != QSize(kCellSize, kCellSize) || glyph.format() != surface.format()) {
+        glyph = QImage(kCellSize, kCellSize, surface.format());
     }
     // A glyph placed over and over (the last slot, a slot selected again) keeps its buffer.
     const auto row_bytes = static_cast<std::size_t>(kCellSize) * sizeof(QRgb);
     const qsizetype target_stride = glyph.bytesPerLine();
-    const qsizetype source_stride = surface_.bytesPerLine();
+    const qsizetype source_stride = surface.bytesPerLine();
     uchar* target = glyph.bits();
-    const uchar* source = surface_.constBits() + origin.y() * source_stride +
+    const uchar* source = surface.constBits() + origin.y() * source_stride +
                           static_cast<qsizetype>(origin.x() * static_cast<int>(sizeof(QRgb)));
     for (int y = 0; y < kCellSize; ++y) {
         std::memcpy(target, source, row_bytes);
