@@ -130,6 +130,7 @@ CharsetBitmap GameFont::TintedCharset(QRgb tint) const {
         return *CharsetBitmap::FromImage(picture_);
     }
     const bool black = (tint & 0xFFFFFF) == 0;
+    const bool white = (tint & 0xFFFFFF) == 0xFFFFFF;
     const std::vector<quint8> outline = black ? OutlineOf(picture_) : std::vector<quint8>();
     QImage surface(kSide, kSide, QImage::Format_RGB32);
     for (int y = 0; y < kSide; ++y) {
@@ -138,9 +139,17 @@ CharsetBitmap GameFont::TintedCharset(QRgb tint) const {
         for (int x = 0; x < kSide; ++x) {
             const QRgb texel = in[x];
             const int alpha = qAlpha(texel);
-            out[x] = qRgb(Blend(qRed(texel), qRed(tint), alpha),
-                          Blend(qGreen(texel), qGreen(tint), alpha),
-                          Blend(qBlue(texel), qBlue(tint), alpha));
+            // What Blend gives, without its divisions, for the texels most fonts are made of:
+            // clear ones, and opaque ones in white.
+            if (alpha == 0) {
+                out[x] = qRgb(0, 0, 0);
+            } else if (alpha == 255 && white) {
+                out[x] = texel;
+            } else {
+                out[x] = qRgb(Blend(qRed(texel), qRed(tint), alpha),
+                              Blend(qGreen(texel), qGreen(tint), alpha),
+                              Blend(qBlue(texel), qBlue(tint), alpha));
+            }
             if (black && outline[static_cast<std::size_t>(y * kSide + x)] != 0) {
                 out[x] = kOutline;
             }
