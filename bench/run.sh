@@ -63,6 +63,6 @@ report() {  # what, unit divisor, unit, app value, reference value, reference na
     'BEGIN { printf "%s: glyphwick %.1f %s, %s %.1f %s, ratio %.2f%s\n", w, a/d, u, r, b/d, u, a/b, g }'
 }
 report "start-up to first frame" 1000 ms "$(col 1 app)" "$(col 1 bare)" "bare Qt window" " (goal <= 1.25)"
-report "start-up to first frame" 1000 ms "$(col 1 app)" "$(col 1 label)" "bare window with one text label" ""
+report "start-up to first frame" 1000 ms "$(col 1 app)" "$(col 1 label)" "bare window with one text label" " (goal <= 1.15)"
 report "peak memory" 1024 MiB "$(col 2 app)" "$(col 2 bare)" "bare Qt window" " (goal <= 1.30)"
 report "start-up in a crowded home" 1000 ms "$(col 1 crowded)" "$(col 1 clean)" "a clean home" " (goal <= 1.20)"
