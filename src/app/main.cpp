@@ -126,6 +126,8 @@ int main(int argc, char** argv) {
     glyphwick::NameEditor editor(services);
     glyphwick::GameModes modes(editor, services, glyphwick::DataDirectory());
     modes.SetGameFonts(&fonts);
+    // The disk is searched for the game's font while the window is built.
+    modes.SearchStartFontAhead();
     glyphwick::OutputCommands output(editor, services);
     // An unattended run shows the defaults and leaves the remembered mode and folders alone.
     const bool remember = options.screenshot.isEmpty();

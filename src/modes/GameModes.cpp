@@ -73,6 +73,14 @@ void GameModes::StartUp() {
     editor_.Mode().name_engines = EnginesOf(ModeItem::kQuake3Arena).engines.Bits();
 }
 
+void GameModes::SearchStartFontAhead() {
+    // The art SetupQ3A loads.
+    if (const std::optional<GameArt> art = GameArtOf(kQuake3WhiteBitmap);
+        art && fonts_ != nullptr) {
+        fonts_->SearchAhead(art->family);
+    }
+}
+
 QString GameModes::CurrentModeId() const {
     return IdText(state_.item);
 }
