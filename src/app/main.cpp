@@ -1,11 +1,14 @@
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "app/CommandLine.h"
 #include "editor/NameEditor.h"
@@ -60,6 +63,17 @@ void DisplayGuard(QtMsgType type, const QMessageLogContext& context, const QStri
     }
 }
 
+// Reading the system's fonts is a good part of the start-up. It runs on a thread of its own
+// (the font database is thread-safe) while the settings, the game's font and the first
+// controls are made; the first text measured waits for it.
+std::future<void> ReadSystemFontsAhead() {
+    try {
+        return std::async(std::launch::async, [] { (void)QFontDatabase::families(); });
+    } catch (const std::system_error&) {
+        return {};  // no thread to spare: the fonts are read when first needed
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,6 +115,7 @@ int main(int argc, char** argv) {
     if (const std::optional<int> answered = options.Answer()) {
         return *answered;
     }
+    const std::future<void> system_fonts = ReadSystemFontsAhead();
     // One look on every system, unless -style asks for another: the layout is measured in
     // pixels and drawn for this style.
     if (!CommandLine::AsksForStyle(raw_arguments)) {
