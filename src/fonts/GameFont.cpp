@@ -129,8 +129,12 @@ CharsetBitmap GameFont::TintedCharset(QRgb tint) const {
     if (!tinted_) {
         return *CharsetBitmap::FromImage(picture_);
     }
-    const bool black = (tint & 0xFFFFFF) == 0;
-    const bool white = (tint & 0xFFFFFF) == 0xFFFFFF;
+    const QRgb rgb = tint & 0xFFFFFF;
+    if (last_tinted_ && last_tinted_->first == rgb) {
+        return last_tinted_->second;
+    }
+    const bool black = rgb == 0;
+    const bool white = rgb == 0xFFFFFF;
     const std::vector<quint8> outline = black ? OutlineOf(picture_) : std::vector<quint8>();
     QImage surface(kSide, kSide, QImage::Format_RGB32);
     for (int y = 0; y < kSide; ++y) {
@@ -155,7 +159,8 @@ CharsetBitmap GameFont::TintedCharset(QRgb tint) const {
             }
         }
     }
-    return *CharsetBitmap::FromImage(surface);
+    last_tinted_.emplace(rgb, *CharsetBitmap::FromImage(surface));
+    return last_tinted_->second;
 }
 
 }  // namespace glyphwick

@@ -37,14 +37,20 @@ void GameFonts::UseForThisRun(GameFamily family, const QString& location) {
     SearchAgain(family);
 }
 
-void GameFonts::SearchAhead(GameFamily family) {
+void GameFonts::SearchAhead(GameFamily family, int colour) {
     const auto index = static_cast<std::size_t>(family);
     if (!WantsGameFont(family) || found_[index] || ahead_[index].valid()) {
         return;
     }
     try {
         ahead_[index] =
-            std::async(std::launch::async, &GameFonts::Search, family, WhereToSearch(family));
+            std::async(std::launch::async, [family, colour, where = WhereToSearch(family)] {
+                GameFontLoad load = Search(family, where);
+                if (load.font) {
+                    (void)load.font->Charset(colour);
+                }
+                return load;
+            });
     } catch (const std::system_error&) {
         // No thread to spare: Find searches when it is asked.
     }

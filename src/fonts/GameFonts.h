@@ -31,9 +31,10 @@ class GameFonts {
     void UseForThisRun(GameFamily family, const QString& location);
 
     // Starts the search Find would run on a thread of its own, so that the disk is read while
-    // the window is being built; Load and Find take its result. Nothing is started when the
-    // game's font is not wanted or was searched already.
-    void SearchAhead(GameFamily family);
+    // the window is being built; Load and Find take its result. The font found is drawn in
+    // the engine colour the first mode will show it in (GameFont keeps it). Nothing is started
+    // when the game's font is not wanted or was searched already.
+    void SearchAhead(GameFamily family, int colour);
 
     // The font a mode of this game shows: kNotFound when the user chose the built-in art or
     // the game's data is nowhere to be found.

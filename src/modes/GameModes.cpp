@@ -77,7 +77,7 @@ void GameModes::SearchStartFontAhead() {
     // The art SetupQ3A loads.
     if (const std::optional<GameArt> art = GameArtOf(kQuake3WhiteBitmap);
         art && fonts_ != nullptr) {
-        fonts_->SearchAhead(art->family);
+        fonts_->SearchAhead(art->family, art->colour);
     }
 }
 

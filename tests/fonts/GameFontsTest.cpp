@@ -117,10 +117,14 @@ TEST(GameFontLoaderTest, Quake3FontIsTheLastSortedPk3sTexelsTimesTheEngineColour
             int colour;
             QRgb rgb;
         } colours[] = {{7, qRgb(255, 255, 255)}, {1, qRgb(255, 0, 0)}, {5, qRgb(0, 255, 255)}};
+        // Each colour asked twice: the second time from the charset the font kept.
         for (const auto& [colour, rgb] : colours) {
-            EXPECT_TRUE(EveryPixel(load.font->Charset(colour).Surface(),
-                                   [&](int x, int y) { return Tinted(newest.pixel(x, y), rgb); }))
-                << "colour " << colour;
+            for (int time = 1; time <= 2; ++time) {
+                EXPECT_TRUE(
+                    EveryPixel(load.font->Charset(colour).Surface(),
+                               [&](int x, int y) { return Tinted(newest.pixel(x, y), rgb); }))
+                    << "colour " << colour << ", time " << time;
+            }
         }
     }
     // An archive named directly gives its own font.
@@ -523,7 +527,7 @@ TEST_F(GameFontModesTest, TheStartFontSearchedAheadIsTheOneStartUpFinds) {
     EXPECT_EQ(ahead.fonts.Searched(family)->source, plain->fonts.Searched(family)->source);
     // Asked what was found while the search still runs, the answer waits for it.
     World waiting(data_.path(), settings_path_, places_);
-    waiting.fonts.SearchAhead(family);
+    waiting.fonts.SearchAhead(family, 7);
     const GameFontLoad* searched = waiting.fonts.Searched(family);
     ASSERT_NE(searched, nullptr);
     EXPECT_EQ(searched->outcome, GameFontLoad::Outcome::kLoaded);
@@ -550,7 +554,7 @@ TEST_F(GameFontModesTest, TheStartFontSearchedAheadIsTheOneStartUpFinds) {
     for (const auto& drop : drops) {
         SCOPED_TRACE(drop.what);
         World w(data_.path(), games_.filePath(QLatin1String(drop.what) + ".ini"), places_);
-        w.fonts.SearchAhead(family);
+        w.fonts.SearchAhead(family, 7);
         drop.drop(w.fonts);
         const GameFontLoad& found = w.fonts.Find(family);
         ASSERT_EQ(found.outcome, GameFontLoad::Outcome::kLoaded);
