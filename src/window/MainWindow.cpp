@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -58,6 +59,14 @@ constexpr int kLayoutRightTwips = 120 + 6372;
 constexpr int kLayoutBottomTwips = kNameCheckTopTwips + kNameCheckHeightTwips;
 constexpr int kMarginTwips = 120;
 
+// One of our own PNG pictures. Told the format, the reader uses Qt's own PNG decoder at once;
+// left to find it out, it loads every image format plugin (JPEG, GIF, ...) to ask each first.
+QPixmap OwnPng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 }  // namespace
 
 MainWindow::MainWindow(NameEditor& editor, GameModes& modes, OutputCommands& output,
@@ -72,8 +81,8 @@ MainWindow::MainWindow(NameEditor& editor, GameModes& modes, OutputCommands& out
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Glyphwick G2 v4.26"));
     QIcon icon;
-    icon.addFile(QStringLiteral(":/glyphwick/icon-16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/glyphwick/icon-32.png"), QSize(32, 32));
+    icon.addPixmap(OwnPng(QStringLiteral(":/glyphwick/icon-16.png")));
+    icon.addPixmap(OwnPng(QStringLiteral(":/glyphwick/icon-32.png")));
     setWindowIcon(icon);
     // Every child inherits the fixed scheme, so no desktop colour reaches the window.
     setPalette(ClassicPalette());
@@ -165,7 +174,7 @@ void MainWindow::BuildToolBar() {
 
     auto* logo =
         Place(new QLabel(tool_panel_), QStringLiteral("Image4"), TwipRect(120, 120, 1632, 372));
-    logo->setPixmap(QPixmap(QStringLiteral(":/glyphwick/logo.png")));
+    logo->setPixmap(OwnPng(QStringLiteral(":/glyphwick/logo.png")));
     logo->setScaledContents(true);
     logo->setAccessibleName(QStringLiteral("Glyphwick G2"));
 
