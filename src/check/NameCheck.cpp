@@ -455,7 +455,7 @@ NameCheck NameCheck::Run(const NameEditor& editor) {
         --size;
     }
     return Run(EngineSet::FromBits(editor.Mode().name_engines), std::string_view(out, size),
-               std::span<const std::uint8_t>(out_slot, size), editor.Mode().doubles_escapes);
+               std::span<const std::uint8_t>(out_slot, size), editor.Mode().format->Escapes('$'));
 }
 
 NameCheck NameCheck::Run(EngineSet engines, std::string_view name,

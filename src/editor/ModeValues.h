@@ -6,6 +6,7 @@
 #include "editor/CharsetBitmap.h"
 #include "editor/GameKind.h"
 #include "editor/GlyphTable.h"
+#include "editor/NameFormat.h"
 
 namespace glyphwick {
 
@@ -21,9 +22,8 @@ struct ModeValues {
     // The engines the name is written for, whose rules the name check applies: a bit per
     // value of Engine (check/NameEngines.h). None in a mode that writes for no known engine.
     std::uint32_t name_engines = 0;
-    // DarkPlaces' console reads "\\" as '\' and "$$" as '$' inside quotes (and "$name" as a
-    // setting's value), so the command line writes each '\' and '$' of the name doubled.
-    bool doubles_escapes = false;
+    // How the mode writes a glyph and the command (the game's codec).
+    const NameFormat* format = &NameFormat::Plain();
 
     bool operator==(const ModeValues&) const = default;
 };

@@ -41,10 +41,13 @@ void NameEditor::PlaceGlyph() {
 
     switch (state_.mode.game_kind) {
         case GameKind::kQuake3Arena:
-            slot.text.assign(state_.mode.color_code).append(state_.glyph_text);
+            slot.text.clear();
+            state_.mode.format->AppendSlotText(state_.mode.color_code, state_.glyph_text,
+                                               slot.text);
             break;
         case GameKind::kOther:
-            slot.text = state_.glyph_text;
+            slot.text.clear();
+            state_.mode.format->AppendSlotText({}, state_.glyph_text, slot.text);
             break;
         default:
             services_.ShowText(
@@ -122,18 +125,8 @@ std::string NameEditor::CommandLine() const {
 
 void NameEditor::ComposeCommandLine(const ModeValues& mode, std::string_view raw,
                                     std::string& out) {
-    out.assign(mode.command_prefix);
-    if (!mode.doubles_escapes) {
-        out.append(raw);
-    } else {
-        for (const char c : raw) {
-            if (c == '\\' || c == '$') {
-                out += c;
-            }
-            out += c;
-        }
-    }
-    out.append(mode.command_suffix);
+    out.clear();
+    mode.format->AppendCommand(mode.command_prefix, raw, mode.command_suffix, out);
 }
 
 }  // namespace glyphwick

@@ -38,6 +38,7 @@ class NameEditor {
 
     // Places glyph n of the current charset at the cursor (n from 0 to 255).
     void ClickCell(int n);
+
     // Copies the glyph at GlyphOrigin into the cursor's slot, stores GlyphText, advances.
     void PlaceGlyph();
     // Leaves the cursor's slot empty and moves on, as PlaceGlyph does for a glyph.

@@ -10,6 +10,7 @@
 #include "gamedata/GameFileSearch.h"
 #include "games/GlyphTables.h"
 #include "games/ModeIds.h"
+#include "names/NameCodec.h"
 #include "platform/AppSettings.h"
 #include "platform/DialogFolders.h"
 #include "platform/Environment.h"
@@ -43,6 +44,7 @@ QString GameModes::BitmapPath(std::string_view relative) const {
 }
 
 void GameModes::StartUp() {
+    editor_.Mode().format = &NameCodec::Of(ModeItem::kQuake3Arena);
     starting_up_ = true;
     SetupQ3A();
     starting_up_ = false;
@@ -51,6 +53,11 @@ void GameModes::StartUp() {
     state_.mode_line = InfoOf(ModeItem::kQuake3Arena).mode_line;
     state_.item = ModeItem::kQuake3Arena;
     editor_.Mode().name_engines = EnginesOf(ModeItem::kQuake3Arena).engines.Bits();
+}
+
+const NameCodec& GameModes::CurrentCodec() const {
+    const auto* codec = dynamic_cast<const NameCodec*>(editor_.Mode().format);
+    return codec != nullptr ? *codec : NameCodec::Of(state_.item);
 }
 
 QString GameModes::CurrentModeId() const {
@@ -133,7 +140,10 @@ bool GameModes::RunItem(ModeItem item) {
         state_.colour_set.reset();
         state_.tinted_family.reset();
         state_.tint = 0xFFFFFF;
-        editor_.Mode().doubles_escapes = false;
+    }
+    // A MOD item keeps the glyph table, and so the codec, of the mode it is chosen in.
+    if (!ModBase(item)) {
+        editor_.Mode().format = &NameCodec::Of(item);
     }
     switch (item) {
         case ModeItem::kQuakeWorld:
@@ -188,12 +198,12 @@ bool GameModes::SetupCurrentGame(ModeItem item) {
         return false;
     }
     state_.tint = 0xFFFFFF;
-    SetQuake3Values(item == ModeItem::kDarkPlaces);
+    SetQuake3Values();
     return true;
 }
 
 // What every Quake III-engine mode shares: white, the Quake III glyph table and name command.
-void GameModes::SetQuake3Values(bool doubles_escapes) {
+void GameModes::SetQuake3Values() {
     state_.color_list_enabled = true;
     ModeValues& mode = editor_.Mode();
     mode.color_code = "^7";
@@ -201,7 +211,6 @@ void GameModes::SetQuake3Values(bool doubles_escapes) {
     mode.command_prefix = kNamePrefix;
     mode.command_suffix = kNameSuffix;
     mode.glyph_table = Quake3ArenaTable();
-    mode.doubles_escapes = doubles_escapes;
     ShowEmptyCommand();
 }
 
@@ -251,17 +260,59 @@ void GameModes::SetSettings(AppSettings* settings) {
 }
 
 std::vector<GameModes::ColourRow> GameModes::ColourRows() const {
-    return colours_.Rows(state_.colour_set, state_.tint);
+    return colours_.Rows(state_.colour_set, CurrentCodec().TakesHexColours(), state_.tint);
 }
 
 int GameModes::RowOfCode(std::string_view code) const {
     const std::vector<ColourRow> rows = ColourRows();
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        if (!rows[row].picker && rows[row].code == code) {
-            return static_cast<int>(row);
+    const auto row_of = [&rows](std::string_view wanted) {
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (!rows[row].picker && rows[row].code == wanted) {
+                return static_cast<int>(row);
+            }
         }
+        return -1;
+    };
+    if (const int row = row_of(code); row >= 0) {
+        return row;
     }
-    return -1;
+    // Another spelling of a listed colour ("^H" is black in ioquake3): that colour's row.
+    const NameCodec& codec = CurrentCodec();
+    const std::optional<CodeColour> colour = codec.ColourOf(code);
+    if (!colour || colour->index < 0) {
+        return -1;
+    }
+    return row_of(codec.CodeOfIndex(colour->index));
+}
+
+bool GameModes::ChooseCode(const std::string& code) {
+    const NameCodec& codec = CurrentCodec();
+    const std::optional<CodeColour> colour = codec.ColourOf(code);
+    if (!state_.color_list_enabled || !colour) {
+        return false;
+    }
+    if (editor_.Mode().color_code == code) {
+        return true;
+    }
+    if (!state_.colour_set) {
+        // Quake III Arena's list: a bitmap per code.
+        const int row = RowOfCode(code);
+        if (row < 0) {
+            return false;
+        }
+        ChooseColor(row);
+        return editor_.Mode().color_code == code;
+    }
+    // The code changes only together with the map, so a failed load changes neither.
+    if (!ShowTint(colour->rgb)) {
+        return false;
+    }
+    state_.tint = colour->rgb;
+    editor_.Mode().color_code = code;
+    if (NameCodec::HexColour(code)) {
+        RememberRecentColour(code);
+    }
+    return true;
 }
 
 void GameModes::ChooseGameColour(int index) {
@@ -278,8 +329,8 @@ void GameModes::ChooseGameColour(int index) {
         if (!picked) {
             return;
         }
-        row.code = HexColourCode(*picked);
-        row.rgb = *HexColour(row.code);
+        row.code = NameCodec::HexCode(*picked);
+        row.rgb = *NameCodec::HexColour(row.code);
     }
     // The code changes only together with the map, so a failed load changes neither.
     if (!ShowTint(row.rgb)) {
@@ -287,7 +338,7 @@ void GameModes::ChooseGameColour(int index) {
     }
     state_.tint = row.rgb;
     editor_.Mode().color_code = row.code;
-    if (HexColour(row.code)) {
+    if (NameCodec::HexColour(row.code)) {
         RememberRecentColour(row.code);
     }
 }
@@ -324,7 +375,7 @@ bool GameModes::SetupQ3A() {
     if (!LoadCharset(kQuake3WhiteBitmap)) {
         return false;
     }
-    SetQuake3Values(false);
+    SetQuake3Values();
     return true;
 }
 

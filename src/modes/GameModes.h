@@ -21,6 +21,7 @@ class AppSettings;
 class GameFont;
 class AppSettings;
 class DialogFolders;
+class NameCodec;
 class GameFonts;
 class Services;
 struct GameFontLoad;
@@ -71,8 +72,13 @@ class GameModes {
     std::vector<ColourRow> ColourRows() const;
     // Whether the list shows a colour swatch beside each name (the games played today).
     bool ColourSwatches() const { return state_.colour_set.has_value(); }
-    // The row of the colour list holding this code, or -1.
+    // The row of the colour list holding this code, or its colour under another spelling;
+    // -1 for none.
     int RowOfCode(std::string_view code) const;
+    // A colour code typed, pasted or reopened: any code the mode's game reads ("^H" in
+    // ioquake3, "^x37C" in DarkPlaces) becomes the colour in force, as a list click would make
+    // it. False when the mode takes no such code or its picture cannot be shown.
+    bool ChooseCode(const std::string& code);
     // Where the last mode and colour and the codes picked lately are remembered; without it
     // (nullptr) nothing is remembered beyond this run.
     void SetSettings(AppSettings* settings);
@@ -88,6 +94,8 @@ class GameModes {
     // Keeps the mode and colour now in effect for the next run, when they changed.
     void RememberCurrent();
     ModeItem CurrentItem() const { return state_.item; }
+    // How the name is written now: the mode's codec (a MOD mode's is the one it was chosen in).
+    const NameCodec& CurrentCodec() const;
     // The id of CurrentItem(), as --game takes it.
     QString CurrentModeId() const;
     // The MOD item run with a bitmap chosen beforehand (the command line); like Choose.
@@ -124,7 +132,7 @@ class GameModes {
   private:
     bool RunItem(ModeItem item);
     bool SetupCurrentGame(ModeItem item);
-    void SetQuake3Values(bool doubles_escapes);
+    void SetQuake3Values();
     // The map in this colour: the game's font where it is wanted and found, else the built-in
     // art times the colour.
     bool ShowTint(std::uint32_t rgb);

@@ -21,10 +21,10 @@
 #include <utility>
 
 #include "editor/NameEditor.h"
-#include "editor/NameHistory.h"
+#include "input/NameHistory.h"
 #include "editor/Twips.h"
-#include "names/NameOpener.h"
-#include "names/NameTyping.h"
+#include "input/NameOpener.h"
+#include "input/NameTyping.h"
 #include "platform/Services.h"
 #include "window/CaptionFrame.h"
 #include "window/ClassicControls.h"

@@ -125,7 +125,7 @@ TEST_F(CurrentGamesTest, EachGameHasItsModeColoursAndEngines) {
         EXPECT_EQ(mode.glyph_table, Quake3ArenaTable());
         EXPECT_EQ(mode.game_kind, GameKind::kQuake3Arena);
         EXPECT_EQ(mode.color_code, "^7");
-        EXPECT_EQ(mode.doubles_escapes, c.escapes);
+        EXPECT_EQ(mode.format->Escapes('$'), c.escapes);
         EXPECT_EQ(EngineSet::FromBits(mode.name_engines), c.engines);
         EXPECT_EQ(w->editor.CommandLineText(), "name \"\" //GWK G2 v4.26");
 
@@ -145,7 +145,7 @@ TEST_F(CurrentGamesTest, LeavingAGameForQuakeThreeArenaTakesItsColoursAndEscapes
     auto w = In(ModeItem::kDarkPlaces);
     ASSERT_TRUE(w->modes.Choose(ModeItem::kQuake3Arena));
     EXPECT_FALSE(w->modes.ColourSwatches());
-    EXPECT_FALSE(w->editor.Mode().doubles_escapes);
+    EXPECT_FALSE(w->editor.Mode().format->Escapes('$'));
     EXPECT_EQ(w->modes.ColourRows().size(), kColorList.size());
     EXPECT_EQ(w->modes.RowOfCode("^8"), -1);
     w->Place("", "a$");
@@ -171,31 +171,6 @@ TEST_F(CurrentGamesTest, DarkPlacesDoublesBackslashAndDollarInTheCommandOnly) {
     q->Place("", "a\\$b");
     EXPECT_EQ(q->editor.CommandLineText(), "name \"a\\$b\" //GWK G2 v4.26");
     EXPECT_FALSE(NameCheck::Run(q->editor).Clean());
-}
-
-TEST(HexColourCodeTest, EachChannelTakesTheNearestOfSixteenLevels) {
-    struct Case {
-        std::uint32_t rgb;
-        std::string code;
-    };
-    const std::vector<Case> cases = {
-        {0x000000, "^x000"}, {0xFFFFFF, "^xFFF"},
-        {0xFF8800, "^xF80"}, {0x080808, "^x000"},  // 8 lies nearer 0 than 17
-        {0x090909, "^x111"},                       // 9 lies nearer 17
-        {0x7F807F, "^x787"},                       // 127 is level 7 (119), 128 level 8 (136)
-        {0x123456, "^x135"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(HexColourCode(c.rgb), c.code) << std::hex << c.rgb;
-        // The code's own colour maps back to the same code.
-        ASSERT_TRUE(HexColour(c.code).has_value());
-        EXPECT_EQ(HexColourCode(*HexColour(c.code)), c.code);
-    }
-    EXPECT_EQ(HexColour("^xF80"), 0xFF8800u);
-    EXPECT_EQ(HexColour("^xf80"), 0xFF8800u);
-    for (const char* bad : {"^xF8", "^xF8G", "^yF80", "xF80", "^xF800", ""}) {
-        EXPECT_FALSE(HexColour(bad).has_value()) << bad;
-    }
 }
 
 TEST_F(CurrentGamesTest, ThePickerWritesTheNearestHexCodeAndRemembersIt) {

@@ -11,8 +11,8 @@
 #include "check/NameCheck.h"
 #include "games/GlyphLookup.h"
 #include "games/GlyphTables.h"
-#include "names/NameOpener.h"
-#include "names/NameTyping.h"
+#include "input/NameOpener.h"
+#include "input/NameTyping.h"
 #include "support/TestCharsets.h"
 
 namespace glyphwick {

@@ -1,4 +1,4 @@
-#include "names/NameOpener.h"
+#include "input/NameOpener.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -85,7 +85,7 @@ std::optional<ModeItem> ModeFor(const NameLine& line, const ModeValues& mode) {
     if (line.command == NameLine::Command::kMarkOnly) {
         return unless(kind == TableKind::kGeneric, ModeItem::kIcq);
     }
-    const std::string name = mode.doubles_escapes ? UndoubleEscapes(line.name) : line.name;
+    const std::string name = mode.format->Escapes('\\') ? UndoubleEscapes(line.name) : line.name;
     const bool quake3 = line.command == NameLine::Command::kSeta ||
                         (line.marked ? WrittenInQuake3Arena(name) : HasColourCode(name));
     if (quake3) {
@@ -244,7 +244,7 @@ std::optional<NameTyping::Outcome> NameOpener::OpenFile(const QString& path) {
         colour.colour_row = white;
     }
     NameTyping::Outcome outcome = typing_.PlaceName(
-        editor_.Mode().doubles_escapes ? UndoubleEscapes(line.name) : line.name, line.hex);
+        editor_.Mode().format->Escapes('\\') ? UndoubleEscapes(line.name) : line.name, line.hex);
     if (!outcome.colour_row) {
         outcome.colour_row = colour.colour_row;
     }

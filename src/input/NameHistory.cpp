@@ -1,4 +1,4 @@
-#include "editor/NameHistory.h"
+#include "input/NameHistory.h"
 
 #include <QUndoCommand>
 #include <utility>

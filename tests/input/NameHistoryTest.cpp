@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "editor/NameEditor.h"
-#include "editor/NameHistory.h"
+#include "input/NameHistory.h"
 #include "modes/GameModes.h"
 #include "support/FakeServices.h"
 #include "support/TestCharsets.h"

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "names/NameTyping.h"
+#include "input/NameTyping.h"
 
 namespace glyphwick {
 

@@ -7,7 +7,7 @@
 
 #include "editor/NameEditor.h"
 #include "modes/GameModes.h"
-#include "names/NameTyping.h"
+#include "input/NameTyping.h"
 #include "support/FakeServices.h"
 #include "support/TestCharsets.h"
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QStringView>
+#include <string>
+
+namespace glyphwick {
+
+class NameCodec;
+
+// A name from outside (the clipboard, a file) in the bytes a mode's codec reads.
+struct ImportedName {
+    std::string bytes;
+    int refused = 0;    // characters no byte stands for; left out
+    int converted = 0;  // colour codes of another game turned into this one's nearest colour
+};
+
+// Reads a name in the forms players carry it:
+// - text in Windows-1252, the code page of the games' configs, byte for byte;
+// - Quake glyphs as the private-use characters U+E000 + byte (Xonotic's UTF-8 form);
+// - ezQuake's escapes ("$x41", "$[", "$G", "$$", "^a" for the brown 'a', ...), where every '$'
+//   of the text starts one (ezQuake's TP_ParseFunChars in teamplay.c);
+// - the colour codes of any of the games: the mode's own as they are; another game's
+//   ("^8" of OpenArena, "^xRGB" of DarkPlaces, ET: Legacy's "^[" ...) as this game's nearest
+//   colour; in the Quake family, where colour is the glyph's half, as the half nearer that
+//   colour; dropped where the mode has no colours at all.
+ImportedName ImportName(const NameCodec& codec, QStringView text);
+
+}  // namespace glyphwick
