@@ -10,7 +10,10 @@
 #include "games/GameConfigFolders.h"
 #include "games/GlyphLookup.h"
 #include "games/ModeCatalog.h"
+#include "games/ModeIds.h"
+#include "input/NameReaders.h"
 #include "modes/GameModes.h"
+#include "names/NameCodec.h"
 #include "names/NameLines.h"
 #include "platform/DialogFolders.h"
 #include "platform/Environment.h"
@@ -25,81 +28,6 @@ namespace {
 
 QString ErrorPrefix() {
     return QCoreApplication::translate("NameOpener", "ERROR - ");
-}
-
-bool IsColourCode(std::string_view name, std::size_t i) {
-    return name[i] == '^' && i + 1 < name.size() && name[i + 1] >= '0' && name[i + 1] <= '7';
-}
-
-bool HasColourCode(std::string_view name) {
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (IsColourCode(name, i)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Whether the name is as the Quake III Arena mode writes one: each glyph a colour code and
-// its byte, each empty slot a bare space, a last space glyph trimmed down to its code.
-bool WrittenInQuake3Arena(std::string_view name) {
-    bool coded = false;
-    std::size_t i = 0;
-    while (i < name.size()) {
-        if (name[i] == ' ') {
-            ++i;
-        } else if (IsColourCode(name, i)) {
-            coded = true;
-            i += 3;
-        } else {
-            return false;
-        }
-    }
-    return coded;
-}
-
-// DarkPlaces reads "\\" as one backslash and "$$" as one dollar sign inside a quoted
-// string, and this program writes them so: the name is what the game reads.
-std::string UndoubleEscapes(std::string_view name) {
-    std::string out;
-    out.reserve(name.size());
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        out += name[i];
-        if ((name[i] == '\\' || name[i] == '$') && i + 1 < name.size() && name[i + 1] == name[i]) {
-            ++i;
-        }
-    }
-    return out;
-}
-
-// The mode a name line asks for; nullopt: the current mode takes it.
-std::optional<ModeItem> ModeFor(const NameLine& line, const ModeValues& mode) {
-    const TableKind kind = KindOfTable(mode.glyph_table);
-    const bool in_quake3 = mode.game_kind == GameKind::kQuake3Arena;
-    const auto unless = [](bool already, ModeItem item) {
-        return already ? std::nullopt : std::optional<ModeItem>(item);
-    };
-    if (line.hex) {
-        return unless(kind == TableKind::kHexadecimal, ModeItem::kRivCtfVikingServerMod);
-    }
-    if (line.command == NameLine::Command::kMarkOnly) {
-        return unless(kind == TableKind::kGeneric, ModeItem::kIcq);
-    }
-    const std::string name = mode.format->Escapes('\\') ? UndoubleEscapes(line.name) : line.name;
-    const bool quake3 = line.command == NameLine::Command::kSeta ||
-                        (line.marked ? WrittenInQuake3Arena(name) : HasColourCode(name));
-    if (quake3) {
-        return unless(in_quake3, ModeItem::kQuake3Arena);
-    }
-    if (!line.marked) {
-        return std::nullopt;
-    }
-    // Our end mark after a name command: a Quake-family mode wrote it, or the Quake III one
-    // an empty name.
-    if (line.name.empty()) {
-        return unless(in_quake3 || kind == TableKind::kQuakeFamily, ModeItem::kQuake3Arena);
-    }
-    return unless(!in_quake3 && kind == TableKind::kQuakeFamily, ModeItem::kQuakeWorld);
 }
 
 // A line as the pick list shows it: control characters as visible symbols.
@@ -132,6 +60,45 @@ NameOpener::NameOpener(NameEditor& editor, GameModes& modes, NameTyping& typing,
       typing_(typing),
       services_(services),
       sidebar_dirs_(std::move(sidebar_dirs)) {}
+
+NameOpener::ModeChoice NameOpener::ModeToOpenIn(const NameLine& line, const QString& path) {
+    const ModeItem current = modes_.CurrentItem();
+    const std::vector<ModeItem> readers = ModesThatRead(line);
+    const bool current_reads = ReadsAsWell(modes_.CurrentCodec(), line, readers) ||
+                               std::find(readers.begin(), readers.end(), current) != readers.end();
+    if (readers.empty() || current_reads) {
+        return {};
+    }
+    // An empty name is the same in every game that reads it.
+    if (line.name.empty() || readers.size() == 1) {
+        const bool quake3 =
+            std::find(readers.begin(), readers.end(), ModeItem::kQuake3Arena) != readers.end();
+        return {false, line.name.empty() && quake3 ? ModeItem::kQuake3Arena : readers.front()};
+    }
+    ItemChoiceRequest request;
+    request.title = QCoreApplication::translate("NameOpener", "Open Name");
+    request.label = QCoreApplication::translate(
+                        "NameOpener", "Several games read the name in \"%1\". Which one is it for?")
+                        .arg(QFileInfo(path).fileName());
+    for (const ModeItem item : readers) {
+        const std::string_view caption = InfoOf(item).caption;
+        request.items.push_back(
+            QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    }
+    // The game whose config folder holds the file, where one does.
+    const QString folder = QFileInfo(path).absolutePath();
+    for (std::size_t i = 0; i < readers.size(); ++i) {
+        if (ExistingFolders(GameConfigFoldersOf(readers[i])).contains(folder)) {
+            request.default_item = static_cast<int>(i);
+            break;
+        }
+    }
+    const std::optional<int> pick = services_.ChooseItem(request);
+    if (!pick || *pick < 0 || *pick >= static_cast<int>(readers.size())) {
+        return {true, std::nullopt};
+    }
+    return {false, readers[static_cast<std::size_t>(*pick)]};
+}
 
 void NameOpener::Report(const QString& text) {
     services_.ShowText(text);
@@ -226,9 +193,15 @@ std::optional<NameTyping::Outcome> NameOpener::OpenFile(const QString& path) {
     }
     const NameLine& line = lines[chosen];
 
-    if (const std::optional<ModeItem> item = ModeFor(line, editor_.Mode())) {
-        // A switch that fails has told the user and left everything as it was.
-        if (!modes_.Choose(*item)) {
+    const ModeChoice mode = ModeToOpenIn(line, path);
+    if (mode.cancelled) {
+        return std::nullopt;
+    }
+    // A MOD item keeps the glyph table of the mode it is chosen in: its own game's. A switch
+    // that fails has told the user and left everything as it was.
+    if (mode.item) {
+        const std::optional<ModeItem> base = ModBase(*mode.item);
+        if ((base && !modes_.Choose(*base)) || !modes_.Choose(*mode.item)) {
             return std::nullopt;
         }
     }
@@ -236,15 +209,16 @@ std::optional<NameTyping::Outcome> NameOpener::OpenFile(const QString& path) {
     editor_.NewName();
     NameTyping::Outcome colour;
     // A name without codes is white in the game.
-    if (editor_.Mode().game_kind == GameKind::kQuake3Arena && !line.hex) {
-        const int white = modes_.RowOfCode(kColorList[0].code);
-        if (editor_.Mode().color_code != kColorList[0].code && white >= 0) {
-            modes_.ChooseColor(white);
+    const NameCodec& codec = modes_.CurrentCodec();
+    if (codec.HasColours() && !line.hex) {
+        const std::string white = codec.WhiteCode();
+        modes_.ChooseCode(white);
+        const int row = modes_.RowOfCode(white);
+        if (row >= 0) {
+            colour.colour_row = row;
         }
-        colour.colour_row = white;
     }
-    NameTyping::Outcome outcome = typing_.PlaceName(
-        editor_.Mode().format->Escapes('\\') ? UndoubleEscapes(line.name) : line.name, line.hex);
+    NameTyping::Outcome outcome = typing_.PlaceName(codec.Unescape(line.name), line.hex);
     if (!outcome.colour_row) {
         outcome.colour_row = colour.colour_row;
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/Services.h"
@@ -47,6 +48,8 @@ class FakeServices : public Services {
     }
     void SetClipboardWorks(bool works) { clipboard_works_ = works; }
     void QueueItemChoice(std::optional<int> choice) { item_choices_.push_back(choice); }
+    // Chooses the item of that text, whichever place the list gives it (none: cancelled).
+    void QueueItemNamed(const QString& text) { item_choices_.push_back(text); }
     void QueueColour(std::optional<std::uint32_t> rgb) { colours_.push_back(rgb); }
 
     std::vector<MessageRequest> messages;
@@ -68,7 +71,7 @@ class FakeServices : public Services {
     std::deque<MessageAnswer> answers_;
     std::deque<std::optional<FileChoice>> file_choices_;
     std::deque<RegistryResult> registry_results_;
-    std::deque<std::optional<int>> item_choices_;
+    std::deque<std::variant<std::optional<int>, QString>> item_choices_;
     std::deque<std::optional<std::uint32_t>> colours_;
     bool clipboard_works_ = true;
 };
