@@ -1,7 +1,8 @@
 // Model timings: one glyph placement with its composition, the name check of a full name, and
 // one mode switch (bitmap load, table fill and name reset); the Quake III Arena mode with the
-// built-in bitmap and with OpenArena's own font (open the pk3 archives, find the newest
-// bigchars.tga, decode, colour). Each reports its time against the goal it must meet.
+// built-in bitmap and with OpenArena's own font (found once, coloured), colour clicks with
+// the font found in crowded players' folders, and loading whole and hostile charset bitmaps.
+// Each reports its time against the goal it must meet.
 #include <benchmark/benchmark.h>
 
 #include <QFileInfo>
@@ -9,12 +10,16 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
+#include "CrowdedGameData.h"
 #include "check/NameCheck.h"
+#include "editor/CharsetBitmap.h"
 #include "editor/NameEditor.h"
 #include "fonts/GameFonts.h"
 #include "modes/GameModes.h"
 #include "platform/AppSettings.h"
+#include "support/BmpBuilder.h"
 #include "support/FakeServices.h"
 #include "support/TestCharsets.h"
 
@@ -116,6 +121,43 @@ void BM_Quake3SwitchBuiltInArt(benchmark::State& state) {
 }
 BENCHMARK(BM_Quake3SwitchBuiltInArt)->Unit(benchmark::kMicrosecond);
 
+// One charset file loaded from memory: a whole 256 x 256 bitmap, and bitmaps whose headers
+// promise more than the file holds. None may cost more than the 3 ms a mode switch may take.
+void BM_LoadCharset(benchmark::State& state) {
+    testing::BmpSpec spec;
+    switch (state.range(0)) {
+        case 0:  // whole, 24 bits
+            spec.pixels = QByteArray(256 * 768, '\x40');
+            break;
+        case 1:  // 1 KiB declaring 4096 x 4096 x 32: refused
+            spec.width = spec.height = 4096;
+            spec.bits = 32;
+            spec.pixels = QByteArray(1024 - 54, '\x40');
+            break;
+        case 2:  // RLE8 of 18 bytes declaring 4096 x 4096
+            spec.width = spec.height = 4096;
+            spec.bits = 8;
+            spec.compression = 1;
+            spec.palette = {qRgb(255, 255, 255), qRgb(0, 0, 255)};
+            spec.pixels = QByteArray("\x10\x01\x10\x01\x00\x02\xff\xff\x10\x01", 10);
+            break;
+        default:  // cut after 100 of its 256 rows: loaded as far as it goes
+            spec.pixels = QByteArray(256 * 768, '\x40');
+            spec.cut_to = 54 + 100 * 768;
+            break;
+    }
+    const QByteArray bytes = testing::BuildBmp(spec);
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CharsetBitmap::LoadFromData(bytes));
+    }
+    ReportAgainstGoal(state, start, 3e6);
+}
+BENCHMARK(BM_LoadCharset)
+    ->ArgName("whole_declares64MiB_rle4096_cut")
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMicrosecond);
+
 // Debian's OpenArena data (openarena-088-data): nine pk3 archives, the font in the last.
 const QString kOpenArena = QStringLiteral("/usr/share/games/openarena/baseoa");
 
@@ -147,7 +189,7 @@ void BM_Quake3SwitchGameFont(benchmark::State& state) {
 }
 BENCHMARK(BM_Quake3SwitchGameFont)->Unit(benchmark::kMicrosecond);
 
-// A click on the colour list reads and colours the font again.
+// A click on the colour list colours the font found once for the game.
 void BM_ColourClickGameFont(benchmark::State& state) {
     if (!QFileInfo::exists(kOpenArena)) {
         state.SkipWithError("OpenArena's data is not installed");
@@ -164,6 +206,88 @@ void BM_ColourClickGameFont(benchmark::State& state) {
     ReportAgainstGoal(state, start, 10e6);
 }
 BENCHMARK(BM_ColourClickGameFont)->Unit(benchmark::kMicrosecond);
+
+// Players' folders that make the search work hard, written once for all benchmarks that use
+// them: ~/.q3a/baseq3 with 50,000 demos beside the font (crowded: 0), and a remembered game
+// folder whose baseq3 holds a pk3 of 100,000 entries, searched first, before the one with the
+// font (crowded: 1).
+struct CrowdedData {
+    QTemporaryDir root;
+    bool written = false;
+
+    CrowdedData() {
+        written = bench::WriteCrowdedBase(root.filePath(QStringLiteral("home/.q3a/baseq3"))) &&
+                  bench::WriteBigArchiveGame(root.filePath(QStringLiteral("game")), true);
+    }
+
+    static const CrowdedData& Get() {
+        static const CrowdedData data;
+        return data;
+    }
+};
+
+struct CrowdedModel : Model {
+    QTemporaryDir settings_dir;
+    AppSettings settings{settings_dir.filePath(QStringLiteral("glyphwick.ini"))};
+    std::unique_ptr<GameFonts> fonts;
+
+    explicit CrowdedModel(int crowded) {
+        const CrowdedData& crowded_data = CrowdedData::Get();
+        GameDataPlaces places;
+        if (crowded == 0) {
+            places.home = crowded_data.root.filePath(QStringLiteral("home"));
+        } else {
+            settings.SetGameFolder(QStringLiteral("q3a"),
+                                   crowded_data.root.filePath(QStringLiteral("game")));
+        }
+        fonts = std::make_unique<GameFonts>(settings, places);
+        modes->SetGameFonts(fonts.get());
+    }
+};
+
+// The search itself, run once a game and run (at start-up, or when the user asks): for
+// reference, no goal of its own; start-up as a whole is measured in bench/run.sh.
+void BM_GameFontSearchCrowded(benchmark::State& state) {
+    if (!CrowdedData::Get().written) {
+        state.SkipWithError("cannot write the crowded game data");
+        return;
+    }
+    CrowdedModel model(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        model.fonts->SearchAgain(GameFamily::kQuake3Arena);
+        if (!model.modes->Choose(ModeItem::kQuake3Arena) || !model.modes->ShowsGameFont()) {
+            state.SkipWithError("the game's font did not load");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_GameFontSearchCrowded)
+    ->ArgName("crowded")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+// A colour click with the game's font found in those folders (goal 2 ms): it must not search
+// them again.
+void BM_ColourClickCrowded(benchmark::State& state) {
+    if (!CrowdedData::Get().written) {
+        state.SkipWithError("cannot write the crowded game data");
+        return;
+    }
+    CrowdedModel model(static_cast<int>(state.range(0)));
+    if (!model.modes->Choose(ModeItem::kQuake3Arena) || !model.modes->ShowsGameFont()) {
+        state.SkipWithError("the game's font did not load");
+        return;
+    }
+    int row = 0;
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        model.modes->ChooseColor(row);
+        row = (row + 1) % 8;
+    }
+    ReportAgainstGoal(state, start, 2e6);
+}
+BENCHMARK(BM_ColourClickCrowded)->ArgName("crowded")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -7,7 +7,7 @@ runs=${1:-21}
 
 scripts/deps.sh
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGLYPHWICK_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build build/bench --target glyphwick bare_window model_bench click_bench glyphwick_data
+cmake --build build/bench --target glyphwick bare_window model_bench click_bench crowded_home glyphwick_data
 bin=build/bench/bin
 export QT_QPA_PLATFORM=offscreen
 tmp=$(mktemp -d)
@@ -15,11 +15,14 @@ trap 'rm -rf "$tmp"' EXIT
 
 echo "== Model: PlaceGlyph + composition (goal 200 ns), name check of 25 glyphs (goal 2 us),"
 echo "   mode switch (goal 3 ms), Quake III Arena mode with OpenArena's own font and a colour"
-echo "   click on it (goal 10 ms)"
+echo "   click on it (goal 10 ms); the search for the font in crowded folders (once a run, no"
+echo "   goal) and a colour click with the font found there (goal 2 ms)"
 "$bin/model_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 echo "== Click on a cell until the preview has painted (goal: median 1 ms)"
 "$bin/click_bench"
+echo "== The same at a display scale of 150 %, where the map and the preview are filtered"
+QT_SCALE_FACTOR=1.5 "$bin/click_bench"
 
 # Whole process: start-up to the first frame written by --screenshot, and peak memory,
 # alternating the app and the bare Qt window so both see the same machine.
@@ -38,6 +41,21 @@ for ((i = 0; i < runs; i++)); do
   measure "$bin/bare_window" --screenshot "$tmp/bare.png" >>"$tmp/bare"
   measure "$bin/bare_window" --screenshot "$tmp/label.png" --label >>"$tmp/label"
 done
+# Start-up in a home whose game data makes the font search work hard (bench/CrowdedGameData.h:
+# a remembered game folder with a pk3 of 100,000 entries, ~/.q3a/baseq3 with 50,000 files)
+# against a clean home, both with Debian's OpenArena data where installed.
+mkdir -p "$tmp/clean-home"
+"$bin/crowded_home" "$tmp/crowded-home"
+for home in clean crowded; do  # warm the file cache and each home's caches
+  env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME HOME="$tmp/$home-home" \
+    "$bin/glyphwick" --screenshot "$tmp/warm.png" >/dev/null 2>&1
+done
+for ((i = 0; i < runs; i++)); do
+  for home in clean crowded; do
+    measure env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME HOME="$tmp/$home-home" \
+      "$bin/glyphwick" --screenshot "$tmp/$home.png" >>"$tmp/$home"
+  done
+done
 col() { cut -d' ' -f"$1" "$tmp/$2" | median; }
 echo "== Whole process, median of $runs runs each"
 report() {  # what, unit divisor, unit, app value, reference value, reference name, goal
@@ -47,3 +65,4 @@ report() {  # what, unit divisor, unit, app value, reference value, reference na
 report "start-up to first frame" 1000 ms "$(col 1 app)" "$(col 1 bare)" "bare Qt window" " (goal <= 1.25)"
 report "start-up to first frame" 1000 ms "$(col 1 app)" "$(col 1 label)" "bare window with one text label" ""
 report "peak memory" 1024 MiB "$(col 2 app)" "$(col 2 bare)" "bare Qt window" " (goal <= 1.30)"
+report "start-up in a crowded home" 1000 ms "$(col 1 crowded)" "$(col 1 clean)" "a clean home" " (goal <= 1.20)"

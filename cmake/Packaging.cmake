@@ -1,8 +1,9 @@
 # Packages of the install tree: a Debian package on Linux (cpack -G DEB in the build folder).
 set(CPACK_PACKAGE_NAME ${GLYPHWICK_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "The Glyphwick authors")
-set(CPACK_PACKAGE_CONTACT "The Glyphwick authors" CACHE STRING
-  "Who maintains the package (Debian Maintainer field)")
+set(GLYPHWICK_MAINTAINER "The Glyphwick authors <glyphwick@users.noreply.github.com>"
+  CACHE STRING "Who maintains the package, as Debian's Maintainer field and the changelog want it: a name and an address in <>")
+set(CPACK_PACKAGE_CONTACT ${GLYPHWICK_MAINTAINER})
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/glyphwick/glyphwick")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "compose a player name out of the special glyphs of a game's charset")
@@ -11,12 +12,34 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "Glyphwick builds a player name out of the glyphs of a game's character set"
   "that a keyboard cannot type: coloured letters, accented and decorative"
   "characters, the game's own symbols. It shows the name as the game will draw"
-  "it and writes it into a game config file, a name file, a GameSpy 3D profile,"
-  "the clipboard, a bitmap or a text editor."
+  "it, says what the game will keep of it, and writes it into a game config"
+  "file, a name file, a GameSpy 3D profile, the clipboard, a bitmap or a text"
+  "editor."
   "."
-  "Modes: Quake III Arena, Quake, QuakeWorld, Quake II, Hexen II, custom MOD"
-  "charsets, and a generic mode for StarCraft, Unreal Tournament and ICQ.")
+  "Modes: Quake III Arena, OpenArena, ioquake3, DarkPlaces (Xonotic), Enemy"
+  "Territory: Legacy, Urban Terror, Quake, QuakeWorld, Quake II, Hexen II, the"
+  "RivCTF and Viking server MODs' hexadecimal names, custom MOD charsets, and a"
+  "generic mode for StarCraft, Unreal Tournament and ICQ.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+
+if(UNIX AND NOT APPLE)
+  # The changelog, in Debian's format (a native package keeps it as changelog.gz), signed by
+  # the maintainer above; compressed as the manual is, when gzip is there.
+  set(changelog ${PROJECT_BINARY_DIR}/changelog)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${changelog} @ONLY)
+  find_program(GLYPHWICK_GZIP gzip)
+  if(GLYPHWICK_GZIP)
+    add_custom_command(OUTPUT ${changelog}.gz
+      COMMAND ${GLYPHWICK_GZIP} -9nc ${changelog} > ${changelog}.gz
+      DEPENDS ${changelog})
+    add_custom_target(glyphwick_changelog ALL DEPENDS ${changelog}.gz)
+    # Built with the program, so an install after building only the program is whole.
+    add_dependencies(glyphwick_data glyphwick_changelog)
+    install(FILES ${changelog}.gz DESTINATION ${GLYPHWICK_INSTALL_DOC_DIR})
+  else()
+    install(FILES ${changelog} DESTINATION ${GLYPHWICK_INSTALL_DOC_DIR})
+  endif()
+endif()
 set(CPACK_STRIP_FILES ON)
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")

@@ -13,9 +13,11 @@ packages=(
 if [[ "${1:-}" == "--test" ]]; then
   # clang for the fuzz targets; the engines and free game data for the round trips and the
   # game-font tests (OpenArena's gfx/2d/bigchars.tga); building and checking the Debian
-  # package, its desktop entry, metainfo and manual
+  # package (and lintian's checks of it), its desktop entry, metainfo and manual; strace to
+  # kill a save at each call
   packages+=(clang clang-format libclang-rt-14-dev ioquake3-server openarena-server
-    openarena-088-data darkplaces-server dpkg-dev file desktop-file-utils appstream groff-base)
+    openarena-088-data darkplaces-server dpkg-dev file desktop-file-utils appstream groff-base
+    lintian strace)
 fi
 
 missing=()

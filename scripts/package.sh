@@ -55,6 +55,8 @@ check_install bin share 1
 deb=$(ls "$build"/glyphwick_*.deb)
 echo "Built $deb"
 dpkg-deb --field "$deb" Package Version Architecture Depends Recommends
+# Debian's checks of the package: an error fails, warnings are shown.
+lintian --fail-on error "$deb"
 
 if ! $install_deb; then
   exit 0

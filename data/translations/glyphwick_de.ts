@@ -4,12 +4,28 @@
 <context>
     <name>AppSettings</name>
     <message>
-        <source>the settings file &quot;%1&quot; cannot be written</source>
-        <translation>die Einstellungsdatei „%1“ kann nicht geschrieben werden</translation>
-    </message>
-    <message>
         <source>the settings file &quot;%1&quot; is not a settings file</source>
         <translation>die Einstellungsdatei „%1“ ist keine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; cannot be written: %2</source>
+        <translation>die Einstellungsdatei „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>no temporary folder (%1)</source>
+        <translation>es gibt keinen Ordner für temporäre Dateien (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a settings file</source>
+        <translation>es ist keine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>the settings cannot be written</source>
+        <translation>die Einstellungen können nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>der Ordner „%1“ kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -32,6 +48,28 @@
     <message>
         <source>the file does not exist</source>
         <translation>die Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>the file is damaged: it holds none of its pixels</source>
+        <translation>die Datei ist beschädigt: sie enthält keines ihrer Pixel</translation>
+    </message>
+    <message>
+        <source>the file is damaged: its %1 x %2 pixels need %3, and it holds %4</source>
+        <translation>die Datei ist beschädigt: ihre %1 x %2 Pixel brauchen %3, sie enthält aber nur %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>it lacks the bottom %n of its %1 rows of pixels</source>
+        <translation>
+            <numerusform>ihr fehlt die unterste ihrer %1 Pixelzeilen</numerusform>
+            <numerusform>ihr fehlen die untersten %n ihrer %1 Pixelzeilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it lacks the top %n of its %1 rows of pixels</source>
+        <translation>
+            <numerusform>ihr fehlt die oberste ihrer %1 Pixelzeilen</numerusform>
+            <numerusform>ihr fehlen die obersten %n ihrer %1 Pixelzeilen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -229,6 +267,10 @@
         <source> in </source>
         <translation> in </translation>
     </message>
+    <message>
+        <source>the folder cannot be read (permission denied)</source>
+        <translation>der Ordner kann nicht gelesen werden (Zugriff verweigert)</translation>
+    </message>
 </context>
 <context>
     <name>GameFontLoader</name>
@@ -248,17 +290,23 @@
         <source>its CONCHARS lump is compressed (method %1)</source>
         <translation>ihr CONCHARS-Eintrag ist komprimiert (Methode %1)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>its CONCHARS lump is %1 bytes, not %2 (128 x 128)</source>
-        <translation>ihr CONCHARS-Eintrag hat %1 Bytes, nicht %2 (128 x 128)</translation>
+        <translation>
+            <numerusform>ihr CONCHARS-Eintrag hat %1 Byte, nicht %2 (128 x 128)</numerusform>
+            <numerusform>ihr CONCHARS-Eintrag hat %1 Bytes, nicht %2 (128 x 128)</numerusform>
+        </translation>
     </message>
     <message>
         <source>the font is %1 x %2 pixels, not 128 x 128</source>
         <translation>die Schrift ist %1 x %2 Pixel groß, nicht 128 x 128</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>it is %1 bytes, not %2 (256 x 128)</source>
-        <translation>sie hat %1 Bytes, nicht %2 (256 x 128)</translation>
+        <translation>
+            <numerusform>sie hat %1 Byte, nicht %2 (256 x 128)</numerusform>
+            <numerusform>sie hat %1 Bytes, nicht %2 (256 x 128)</numerusform>
+        </translation>
     </message>
     <message>
         <source>there is no such file or folder</source>
@@ -321,6 +369,29 @@
     <message>
         <source>ERROR - The colour holds for now but cannot be remembered: %1.</source>
         <translation>FEHLER - Die Farbe gilt vorerst, kann aber nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>The charset bitmap &quot;%1&quot; is damaged: %2. The map shows them black.</source>
+        <translation>Die Zeichensatz-Bitmap „%1“ ist beschädigt: %2. Die Zeichentabelle zeigt sie schwarz.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n places while looking for the %1 font: %2</source>
+        <translation>
+            <numerusform>%n Ort bei der Suche nach der Schrift von %1 übergangen: %2</numerusform>
+            <numerusform>%n Orte bei der Suche nach der Schrift von %1 übergangen: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These places were passed over while looking for the %1 font:</source>
+        <translation>Diese Orte wurden bei der Suche nach der Schrift von %1 übergangen:</translation>
+    </message>
+    <message>
+        <source>The font shown is %1.</source>
+        <translation>Die gezeigte Schrift ist %1.</translation>
+    </message>
+    <message>
+        <source>The built-in art is shown.</source>
+        <translation>Die eingebaute Grafik wird gezeigt.</translation>
     </message>
 </context>
 <context>
@@ -490,16 +561,36 @@
         <translation>In der Zwischenablage ist kein Text</translation>
     </message>
     <message>
-        <source>The name had no room for the last %1 glyph(s) of the pasted text; they were left out.</source>
-        <translation>Für die letzten %1 Zeichen des eingefügten Texts war im Namen kein Platz; sie wurden weggelassen.</translation>
-    </message>
-    <message>
-        <source>%1 character(s) of the pasted text have no glyph in this mode and were left out.</source>
-        <translation>%1 Zeichen des eingefügten Texts haben in diesem Modus kein Gegenstück und wurden weggelassen.</translation>
-    </message>
-    <message>
         <source>^ and a digit 0–7 choose the colour</source>
         <translation>^ und eine Ziffer 0–7 wählen die Farbe</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first line of the pasted text was pasted; the %n lines after it were left out.</source>
+        <translation>
+            <numerusform>Nur die erste Zeile des eingefügten Texts wurde eingefügt; die Zeile danach wurde weggelassen.</numerusform>
+            <numerusform>Nur die erste Zeile des eingefügten Texts wurde eingefügt; die %n Zeilen danach wurden weggelassen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n control characters of the pasted text were left out.</source>
+        <translation>
+            <numerusform>%n Steuerzeichen des eingefügten Texts wurde weggelassen.</numerusform>
+            <numerusform>%n Steuerzeichen des eingefügten Texts wurden weggelassen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The name had no room for the last %n glyphs of the pasted text; they were left out.</source>
+        <translation>
+            <numerusform>Für das letzte Zeichen des eingefügten Texts war im Namen kein Platz; es wurde weggelassen.</numerusform>
+            <numerusform>Für die letzten %n Zeichen des eingefügten Texts war im Namen kein Platz; sie wurden weggelassen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters of the pasted text have no glyph in this mode and were left out.</source>
+        <translation>
+            <numerusform>%n Zeichen des eingefügten Texts hat in diesem Modus kein Gegenstück und wurde weggelassen.</numerusform>
+            <numerusform>%n Zeichen des eingefügten Texts haben in diesem Modus kein Gegenstück und wurden weggelassen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -688,6 +779,70 @@
         <source>the game ends the name at the first brace</source>
         <translation>das Spiel beendet den Namen an der ersten geschweiften Klammer</translation>
     </message>
+    <message>
+        <source>Quake III Arena 1.32</source>
+        <translation>Quake III Arena 1.32</translation>
+    </message>
+    <message>
+        <source>ioquake3</source>
+        <translation>ioquake3</translation>
+    </message>
+    <message>
+        <source>ioquake3 servers since late 2025</source>
+        <translation>ioquake3-Server seit Ende 2025</translation>
+    </message>
+    <message>
+        <source>OpenArena</source>
+        <translation>OpenArena</translation>
+    </message>
+    <message>
+        <source>NetQuake (WinQuake, Quakespasm)</source>
+        <translation>NetQuake (WinQuake, Quakespasm)</translation>
+    </message>
+    <message>
+        <source>DarkPlaces</source>
+        <translation>DarkPlaces</translation>
+    </message>
+    <message>
+        <source>QuakeWorld</source>
+        <translation>QuakeWorld</translation>
+    </message>
+    <message>
+        <source>mvdsv servers</source>
+        <translation>mvdsv-Server</translation>
+    </message>
+    <message>
+        <source>ezQuake</source>
+        <translation>ezQuake</translation>
+    </message>
+    <message>
+        <source>Quake II 3.20</source>
+        <translation>Quake II 3.20</translation>
+    </message>
+    <message>
+        <source>Yamagi Quake II</source>
+        <translation>Yamagi Quake II</translation>
+    </message>
+    <message>
+        <source>Hexen II</source>
+        <translation>Hexen II</translation>
+    </message>
+    <message>
+        <source>Enemy Territory: Legacy</source>
+        <translation>Enemy Territory: Legacy</translation>
+    </message>
+    <message>
+        <source>Urban Terror</source>
+        <translation>Urban Terror</translation>
+    </message>
+    <message>
+        <source>the game keeps the first 127 bytes of a name, colour codes included</source>
+        <translation>das Spiel behält die ersten 127 Bytes eines Namens, Farbcodes mitgezählt</translation>
+    </message>
+    <message>
+        <source>the game keeps the first 35 bytes of a name, colour codes included</source>
+        <translation>das Spiel behält die ersten 35 Bytes eines Namens, Farbcodes mitgezählt</translation>
+    </message>
 </context>
 <context>
     <name>NameCheckLine</name>
@@ -695,21 +850,19 @@
         <source>Name check</source>
         <translation>Namensprüfung</translation>
     </message>
-    <message>
-        <source>error</source>
-        <translation>Fehler</translation>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>errors</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>warning</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <source>warnings</source>
-        <translation>Warnungen</translation>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n Warnung</numerusform>
+            <numerusform>%n Warnungen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -766,16 +919,26 @@
         <translation>„%1“ enthält mehrere Namen. Welchen möchten Sie?</translation>
     </message>
     <message>
-        <source>%1 character(s) of the name have no glyph in this mode and were left out.</source>
-        <translation>%1 Zeichen des Namens haben in diesem Modus kein Gegenstück und wurden weggelassen.</translation>
-    </message>
-    <message>
-        <source>The name is longer than %1 slots: the last %2 glyph(s) were left out.</source>
-        <translation>Der Name ist länger als %1 Felder: die letzten %2 Zeichen wurden weggelassen.</translation>
-    </message>
-    <message>
         <source>ERROR - </source>
         <translation>FEHLER - </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters of the name have no glyph in this mode and were left out.</source>
+        <translation>
+            <numerusform>%n Zeichen des Namens hat in diesem Modus kein Gegenstück und wurde weggelassen.</numerusform>
+            <numerusform>%n Zeichen des Namens haben in diesem Modus kein Gegenstück und wurden weggelassen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The name is longer than %1 slots: the last %n glyphs were left out.</source>
+        <translation>
+            <numerusform>Der Name ist länger als %1 Felder: das letzte Zeichen wurde weggelassen.</numerusform>
+            <numerusform>Der Name ist länger als %1 Felder: die letzten %n Zeichen wurden weggelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Several games read the name in &quot;%1&quot;. Which one is it for?</source>
+        <translation>Mehrere Spiele lesen den Namen in &quot;%1&quot;. Für welches ist er?</translation>
     </message>
 </context>
 <context>
@@ -935,6 +1098,22 @@
         <source>ERROR - </source>
         <translation>FEHLER - </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists.<byte value="xd"/>It will keep its content and get the name line at the end.</source>
+        <translation>„%1“ gibt es schon.<byte value="xd"/>Die Datei behält ihren Inhalt und bekommt die Namenszeile am Ende.</translation>
+    </message>
+    <message>
+        <source>Add Name Line</source>
+        <translation>Namenszeile anfügen</translation>
+    </message>
+    <message>
+        <source>Saving the name to GameSpy®...</source>
+        <translation>Der Name wird in GameSpy® gespeichert...</translation>
+    </message>
+    <message>
+        <source>Saving the name to GameSpy® was cancelled.</source>
+        <translation>Das Speichern des Namens in GameSpy® wurde abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>PakArchive</name>
@@ -942,17 +1121,23 @@
         <source>the archive cannot be read</source>
         <translation>das Archiv kann nicht gelesen werden</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>it is too short for a PAK archive (%1 bytes)</source>
-        <translation>es ist zu kurz für ein PAK-Archiv (%1 Bytes)</translation>
+        <translation>
+            <numerusform>es ist zu kurz für ein PAK-Archiv (%1 Byte)</numerusform>
+            <numerusform>es ist zu kurz für ein PAK-Archiv (%1 Bytes)</numerusform>
+        </translation>
     </message>
     <message>
         <source>it is not a PAK archive (no &quot;PACK&quot; header)</source>
         <translation>es ist kein PAK-Archiv (kein „PACK“-Kopf)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>its directory (%1 bytes at byte %2) lies outside the archive&apos;s %3 bytes</source>
-        <translation>sein Verzeichnis (%1 Bytes ab Byte %2) liegt außerhalb der %3 Bytes des Archivs</translation>
+        <translation>
+            <numerusform>sein Verzeichnis (%1 Byte ab Byte %2) liegt außerhalb der %3 Bytes des Archivs</numerusform>
+            <numerusform>sein Verzeichnis (%1 Bytes ab Byte %2) liegt außerhalb der %3 Bytes des Archivs</numerusform>
+        </translation>
     </message>
     <message>
         <source>its directory length %1 is not a whole number of 64-byte entries</source>
@@ -962,9 +1147,12 @@
         <source>its directory holds %1 entries (at most %2)</source>
         <translation>sein Verzeichnis hat %1 Einträge (höchstens %2)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>its entry &quot;%1&quot; (%2 bytes at byte %3) points past the end of the archive&apos;s %4 bytes</source>
-        <translation>sein Eintrag „%1“ (%2 Bytes ab Byte %3) zeigt über das Ende der %4 Bytes des Archivs hinaus</translation>
+        <translation>
+            <numerusform>sein Eintrag „%1“ (%2 Byte ab Byte %3) zeigt über das Ende der %4 Bytes des Archivs hinaus</numerusform>
+            <numerusform>sein Eintrag „%1“ (%2 Bytes ab Byte %3) zeigt über das Ende der %4 Bytes des Archivs hinaus</numerusform>
+        </translation>
     </message>
     <message>
         <source>its entry &quot;%1&quot; declares %2 bytes (at most %3 are read)</source>
@@ -973,9 +1161,12 @@
 </context>
 <context>
     <name>PcxImage</name>
-    <message>
+    <message numerus="yes">
         <source>it is too short for a PCX picture with a palette (%1 bytes)</source>
-        <translation>es ist zu kurz für ein PCX-Bild mit Palette (%1 Bytes)</translation>
+        <translation>
+            <numerusform>es ist zu kurz für ein PCX-Bild mit Palette (%1 Byte)</numerusform>
+            <numerusform>es ist zu kurz für ein PCX-Bild mit Palette (%1 Bytes)</numerusform>
+        </translation>
     </message>
     <message>
         <source>it is not a PCX picture (first byte 0x%1)</source>
@@ -989,13 +1180,23 @@
         <source>its size %1 x %2 pixels is out of range (1 to %3 a side)</source>
         <translation>seine Größe %1 x %2 Pixel liegt außerhalb des Bereichs (1 bis %3 je Seite)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>its rows of %1 bytes are shorter than its width %2</source>
-        <translation>seine Zeilen von %1 Bytes sind kürzer als seine Breite %2</translation>
+        <translation>
+            <numerusform>seine Zeilen von %1 Byte sind kürzer als seine Breite %2</numerusform>
+            <numerusform>seine Zeilen von %1 Bytes sind kürzer als seine Breite %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its picture data ends after %1 of %2 rows</source>
+        <translation>
+            <numerusform>seine Bilddaten enden nach %1 von %2 Zeile</numerusform>
+            <numerusform>seine Bilddaten enden nach %1 von %2 Zeilen</numerusform>
+        </translation>
     </message>
     <message>
-        <source>its picture data ends after %1 of %2 rows</source>
-        <translation>seine Bilddaten enden nach %1 von %2 Zeilen</translation>
+        <source>its palette is cut short: after the picture data there is room for %1 of its %2 bytes</source>
+        <translation>seine Palette ist abgeschnitten: nach den Bilddaten ist Platz für %1 ihrer %2 Bytes</translation>
     </message>
 </context>
 <context>
@@ -1040,9 +1241,12 @@
         <source>its entry %1 is corrupt (its compressed data cannot be inflated)</source>
         <translation>sein Eintrag %1 ist beschädigt (seine komprimierten Daten lassen sich nicht entpacken)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>its entry %1 ends after %2 of the %3 bytes it declares</source>
-        <translation>sein Eintrag %1 endet nach %2 der %3 Bytes, die er angibt</translation>
+        <translation>
+            <numerusform>sein Eintrag %1 endet nach %2 von %3 Byte, das er angibt</numerusform>
+            <numerusform>sein Eintrag %1 endet nach %2 der %3 Bytes, die er angibt</numerusform>
+        </translation>
     </message>
     <message>
         <source>its entry %1 is corrupt (its checksum does not match)</source>
@@ -1156,9 +1360,12 @@
         <source>cannot seek to byte %1: %2</source>
         <translation>Byte %1 kann nicht angesteuert werden: %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>the data ends early (%1 of %2 bytes at byte %3)</source>
-        <translation>die Daten enden zu früh (%1 von %2 Bytes ab Byte %3)</translation>
+        <translation>
+            <numerusform>die Daten enden zu früh (%1 von %2 Byte ab Byte %3)</numerusform>
+            <numerusform>die Daten enden zu früh (%1 von %2 Bytes ab Byte %3)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1205,12 +1412,22 @@
         <source>it is too large (more than %1)</source>
         <translation>sie ist zu groß (mehr als %1)</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 bytes</source>
+        <translation>
+            <numerusform>%1 Byte</numerusform>
+            <numerusform>%1 Bytes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TgaImage</name>
-    <message>
+    <message numerus="yes">
         <source>it is too short for a TGA picture (%1 bytes)</source>
-        <translation>es ist zu kurz für ein TGA-Bild (%1 Bytes)</translation>
+        <translation>
+            <numerusform>es ist zu kurz für ein TGA-Bild (%1 Byte)</numerusform>
+            <numerusform>es ist zu kurz für ein TGA-Bild (%1 Bytes)</numerusform>
+        </translation>
     </message>
     <message>
         <source>it is a TGA picture of type %1 (only true colour, types 2 and 10, are read)</source>
@@ -1228,13 +1445,19 @@
         <source>its size %1 x %2 pixels is out of range (1 to %3 a side)</source>
         <translation>seine Größe %1 x %2 Pixel liegt außerhalb des Bereichs (1 bis %3 je Seite)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>it ends inside its image ID field (%1 bytes)</source>
-        <translation>es endet in seinem Bild-ID-Feld (%1 Bytes)</translation>
+        <translation>
+            <numerusform>es endet in seinem Bild-ID-Feld (%1 Byte)</numerusform>
+            <numerusform>es endet in seinem Bild-ID-Feld (%1 Bytes)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>its pixels end early (%1 of %2 bytes)</source>
-        <translation>seine Pixel enden zu früh (%1 von %2 Bytes)</translation>
+        <translation>
+            <numerusform>seine Pixel enden zu früh (%1 von %2 Byte)</numerusform>
+            <numerusform>seine Pixel enden zu früh (%1 von %2 Bytes)</numerusform>
+        </translation>
     </message>
     <message>
         <source>there is no memory for its %1 x %2 pixels</source>
@@ -1244,9 +1467,12 @@
         <source>its pixels end early</source>
         <translation>seine Pixel enden zu früh</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>its run-length data ends after %1 of %2 pixels</source>
-        <translation>seine lauflängenkodierten Daten enden nach %1 von %2 Pixeln</translation>
+        <translation>
+            <numerusform>seine lauflängenkodierten Daten enden nach %1 von %2 Pixel</numerusform>
+            <numerusform>seine lauflängenkodierten Daten enden nach %1 von %2 Pixeln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1259,13 +1485,19 @@
         <source>it ends inside its header</source>
         <translation>sie endet in ihrem Kopf</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>its lump table (%1 entries at byte %2) lies outside the file&apos;s %3 bytes</source>
-        <translation>ihre Eintragstabelle (%1 Einträge ab Byte %2) liegt außerhalb der %3 Bytes der Datei</translation>
+        <translation>
+            <numerusform>ihre Eintragstabelle (%1 Eintrag ab Byte %2) liegt außerhalb der %3 Bytes der Datei</numerusform>
+            <numerusform>ihre Eintragstabelle (%1 Einträge ab Byte %2) liegt außerhalb der %3 Bytes der Datei</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>its lump &quot;%1&quot; (%2 bytes at byte %3) points past the end of the file&apos;s %4 bytes</source>
-        <translation>ihr Eintrag „%1“ (%2 Bytes ab Byte %3) zeigt über das Ende der %4 Bytes der Datei hinaus</translation>
+        <translation>
+            <numerusform>ihr Eintrag „%1“ (%2 Byte ab Byte %3) zeigt über das Ende der %4 Bytes der Datei hinaus</numerusform>
+            <numerusform>ihr Eintrag „%1“ (%2 Bytes ab Byte %3) zeigt über das Ende der %4 Bytes der Datei hinaus</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1314,10 +1546,6 @@
         <translation>Wine („%1“) konnte nicht gestartet werden: %2</translation>
     </message>
     <message>
-        <source>Saving was cancelled.</source>
-        <translation>Das Speichern wurde abgebrochen.</translation>
-    </message>
-    <message>
         <source>Wine&apos;s reg tool did not finish.</source>
         <translation>Das reg-Werkzeug von Wine wurde nicht fertig.</translation>
     </message>
@@ -1328,6 +1556,10 @@
     <message>
         <source>Wine&apos;s reg tool failed (exit status %1)</source>
         <translation>Das reg-Werkzeug von Wine schlug fehl (Exit-Status %1)</translation>
+    </message>
+    <message>
+        <source>Wine was stopped before it had finished: the profile is there only if Wine had made it already.</source>
+        <translation>Wine wurde beendet, bevor es fertig war: Das Profil gibt es nur, wenn Wine es schon angelegt hatte.</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,12 @@
 #include "app/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QImageWriter>
+#include <QLibrary>
+#include <QLibraryInfo>
+#include <QRegularExpression>
 #include <QWidget>
 #include <array>
 #include <cstdio>
@@ -33,7 +38,7 @@ constexpr char kUsage[] =
     "                     one of its archives), for this run\n"
     "  --screenshot FILE  start as usual, save the window as a PNG picture in FILE, and end\n"
     "  --version          print the version and end\n"
-    "  --help             print this help and end\n"
+    "  -h, --help         print this help and end\n"
     "\n"
     "Qt's own options, such as -platform NAME and -style NAME, work too.\n";
 
@@ -75,6 +80,28 @@ QString StartModeIds() {
         ids << CommandLine::IdOf(mode);
     }
     return ids.join(QStringLiteral(", "));
+}
+
+// The platform plugins Qt has, sorted: from the list in its fatal message when no platform
+// could start, or else from the files in its plugin folder.
+QStringList PlatformPlugins(const QString& qt_message) {
+    static const QRegularExpression kList(
+        QStringLiteral("Available platform plugins are: ([^\n]*)\\."));
+    QStringList names;
+    if (const QRegularExpressionMatch match = kList.match(qt_message); match.hasMatch()) {
+        names = match.captured(1).split(QStringLiteral(", "), Qt::SkipEmptyParts);
+    } else {
+        const QDir folder(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                          QStringLiteral("/platforms"));
+        for (QString file : folder.entryList(QDir::Files)) {
+            if (QLibrary::isLibrary(file)) {
+                file = QFileInfo(file).baseName();
+                names << (file.startsWith(QStringLiteral("libq")) ? file.mid(4) : file.mid(1));
+            }
+        }
+    }
+    names.sort();
+    return names;
 }
 
 }  // namespace
@@ -171,15 +198,23 @@ QString CommandLine::CheckFiles(GameFonts& fonts) const {
     if (!game_data.isEmpty()) {
         const ModeItem item = game != nullptr ? game->item : ModeItem::kQuake3Arena;
         const GameFamily family = *FamilyOfMode(item);
-        const GameFontLoad load = GameFontLoader::Load(family, game_data);
-        if (load.outcome == GameFontLoad::Outcome::kNotFound) {
-            return QStringLiteral("--game-data %1: no %2 font there (%3)")
-                .arg(game_data, Text(InfoOf(family).name), GameFontLoader::FontFile(family));
-        }
-        if (load.outcome == GameFontLoad::Outcome::kFailed) {
-            return QStringLiteral("--game-data %1: %2: %3").arg(game_data, load.source, load.error);
-        }
+        // Read here once; the window shows the font found now.
         fonts.UseForThisRun(family, game_data);
+        const GameFontLoad& load = fonts.Find(family);
+        if (load.outcome != GameFontLoad::Outcome::kLoaded) {
+            if (load.skipped.empty()) {
+                return QStringLiteral("--game-data %1: no %2 font there (%3)")
+                    .arg(game_data, Text(InfoOf(family).name), GameFontLoader::FontFile(family));
+            }
+            QString message =
+                QStringLiteral("--game-data %1: %2: %3")
+                    .arg(game_data, load.skipped.front().where, load.skipped.front().error);
+            if (load.skipped.size() > 1) {
+                message += QStringLiteral(" (and %1 more places that cannot be read)")
+                               .arg(load.skipped.size() - 1);
+            }
+            return message;
+        }
     }
     if (!charset.isEmpty()) {
         const CharsetLoadResult loaded = CharsetBitmap::Load(charset);
@@ -219,6 +254,42 @@ bool CommandLine::HasDisplay(const QStringList& arguments) {
     Q_UNUSED(arguments);
     return true;
 #endif
+}
+
+CommandLine::PlatformError CommandLine::UnknownPlatform(const QStringList& arguments,
+                                                        const QString& environment,
+                                                        const QString& qt_message) {
+    PlatformError result;
+    // As Qt reads it: the last -platform wins over the environment; either may hold a list of
+    // names to try, separated by ';', each with options after a ':'.
+    QString asked = environment;
+    for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments.at(i) == QStringLiteral("-platform") ||
+            arguments.at(i) == QStringLiteral("--platform")) {
+            asked = arguments.at(i + 1);
+            result.from_arguments = true;
+        }
+    }
+    const QStringList available = PlatformPlugins(qt_message);
+    QStringList unknown;
+    for (const QString& entry : asked.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = entry.section(QLatin1Char(':'), 0, 0);
+        if (!available.contains(name, Qt::CaseInsensitive)) {
+            unknown << name;
+        } else {
+            return {};
+        }
+    }
+    if (unknown.isEmpty()) {
+        return {};
+    }
+    result.error = QStringLiteral("unknown platform '%1' %2 (one of: %3)")
+                       .arg(unknown.join(QStringLiteral("' or '")),
+                            result.from_arguments ? QStringLiteral("for -platform")
+                                                  : QStringLiteral("in QT_QPA_PLATFORM"),
+                            available.isEmpty() ? QStringLiteral("none found")
+                                                : available.join(QStringLiteral(", ")));
+    return result;
 }
 
 bool CommandLine::AsksForStyle(const QStringList& arguments) {

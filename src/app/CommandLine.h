@@ -57,6 +57,16 @@ struct CommandLine {
 
     // Qt's -style NAME or -style=NAME (one dash or two).
     static bool AsksForStyle(const QStringList& arguments);
+
+    // Why no window could open when the platform asked for (-platform NAME, or else
+    // QT_QPA_PLATFORM) is none of the platform plugins Qt has: Qt's fatal message lists
+    // those it has. Empty error: the platform exists and could not start.
+    struct PlatformError {
+        QString error;
+        bool from_arguments = false;  // -platform, a bad command line; else the environment
+    };
+    static PlatformError UnknownPlatform(const QStringList& arguments, const QString& environment,
+                                         const QString& qt_message);
 };
 
 }  // namespace glyphwick

@@ -24,14 +24,25 @@ namespace {
 
 using glyphwick::CommandLine;
 
-// While the application object connects to the display, Qt's own complaints about a display
-// that cannot be reached are replaced by one line of ours, and its abort by a plain exit.
+// While the application object connects to the display, Qt's own complaints are replaced by
+// one line of ours, and its abort by a plain exit: a platform Qt does not have is named with
+// the ones it has (a bad -platform is a bad command line), else the display is unreachable.
 QtMessageHandler qt_handler = nullptr;
 bool opening_display = false;
+const QStringList* start_arguments = nullptr;
 
 void DisplayGuard(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (opening_display) {
         if (type == QtFatalMsg) {
+            const CommandLine::PlatformError unknown = CommandLine::UnknownPlatform(
+                *start_arguments, qEnvironmentVariable("QT_QPA_PLATFORM"), message);
+            if (!unknown.error.isEmpty()) {
+                if (unknown.from_arguments) {
+                    std::_Exit(CommandLine::Fail(unknown.error));
+                }
+                std::fprintf(stderr, "glyphwick: %s.\n", qPrintable(unknown.error));
+                std::_Exit(1);
+            }
             std::fprintf(stderr,
                          "glyphwick: cannot open a window on the display (DISPLAY=%s, "
                          "WAYLAND_DISPLAY=%s); start it on a desktop or under Xvfb.\n",
@@ -74,6 +85,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    start_arguments = &raw_arguments;
     qt_handler = qInstallMessageHandler(DisplayGuard);
     opening_display = true;
     QApplication app(argc, argv);
@@ -96,6 +108,12 @@ int main(int argc, char** argv) {
     }
 
     glyphwick::AppSettings settings;
+    if (const QString error = settings.ReadError(); !error.isEmpty()) {
+        std::fprintf(stderr,
+                     "glyphwick: not reading the settings file \"%s\": %s; starting with the "
+                     "defaults, and nothing is saved to that file in this run.\n",
+                     qPrintable(QDir::toNativeSeparators(settings.FileName())), qPrintable(error));
+    }
     glyphwick::GameFonts fonts(settings, glyphwick::GameDataPlaces::ForThisMachine());
     if (const QString error = options.CheckFiles(fonts); !error.isEmpty()) {
         return CommandLine::Fail(error);

@@ -18,8 +18,8 @@ QString JoinedEngines(EngineSet engines) {
     for (int e = 0; e < kEngineCount; ++e) {
         const auto engine = static_cast<Engine>(e);
         if (engines.Contains(engine)) {
-            const std::string_view name = EngineName(engine);
-            names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+            names << QCoreApplication::translate("NameCheck",
+                                                 std::string(EngineName(engine)).c_str());
         }
     }
     return names.join(QStringLiteral(", "));

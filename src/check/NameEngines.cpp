@@ -1,25 +1,27 @@
 #include "check/NameEngines.h"
 
+#include <QtGlobal>
 #include <array>
 
 namespace glyphwick {
 
 namespace {
+// Marked for translation: a few are words rather than names.
 constexpr std::array<std::string_view, kEngineCount> kNames = {
-    "Quake III Arena 1.32",
-    "ioquake3",
-    "ioquake3 servers since late 2025",
-    "OpenArena",
-    "NetQuake (WinQuake, Quakespasm)",
-    "DarkPlaces",
-    "QuakeWorld",
-    "mvdsv servers",
-    "ezQuake",
-    "Quake II 3.20",
-    "Yamagi Quake II",
-    "Hexen II",
-    "Enemy Territory: Legacy",
-    "Urban Terror",
+    QT_TRANSLATE_NOOP("NameCheck", "Quake III Arena 1.32"),
+    QT_TRANSLATE_NOOP("NameCheck", "ioquake3"),
+    QT_TRANSLATE_NOOP("NameCheck", "ioquake3 servers since late 2025"),
+    QT_TRANSLATE_NOOP("NameCheck", "OpenArena"),
+    QT_TRANSLATE_NOOP("NameCheck", "NetQuake (WinQuake, Quakespasm)"),
+    QT_TRANSLATE_NOOP("NameCheck", "DarkPlaces"),
+    QT_TRANSLATE_NOOP("NameCheck", "QuakeWorld"),
+    QT_TRANSLATE_NOOP("NameCheck", "mvdsv servers"),
+    QT_TRANSLATE_NOOP("NameCheck", "ezQuake"),
+    QT_TRANSLATE_NOOP("NameCheck", "Quake II 3.20"),
+    QT_TRANSLATE_NOOP("NameCheck", "Yamagi Quake II"),
+    QT_TRANSLATE_NOOP("NameCheck", "Hexen II"),
+    QT_TRANSLATE_NOOP("NameCheck", "Enemy Territory: Legacy"),
+    QT_TRANSLATE_NOOP("NameCheck", "Urban Terror"),
 };
 }  // namespace
 

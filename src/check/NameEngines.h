@@ -26,6 +26,7 @@ enum class Engine : std::uint8_t {
 };
 inline constexpr int kEngineCount = 14;
 
+// In English; the findings show it translated (context "NameCheck").
 std::string_view EngineName(Engine engine);
 
 // A set of engines as a bit mask, one bit per Engine value.

@@ -80,11 +80,13 @@ constexpr NameRule kRules[] = {
      .source = "OpenArena 0.8.8 game g_client.c ClientCleanName; measured: ioq3ded with "
                "openarena-server, addbot"},
     {.engines = {E::kEtLegacy}, .kind = K::kRefusesName, .severity = Severity::kError,
-     .bytes = {'\\', ';'}, .note = "the client leaves the name out of its userinfo",
+     .bytes = {'\\', ';'},
+     .note = QT_TRANSLATE_NOOP("NameCheck", "the client leaves the name out of its userinfo"),
      .source = "etlegacy src/qcommon/q_shared.c Info_SetValueForKey (refuses a value holding "
                "'\\', ';' or '\"')"},
     {.engines = {E::kUrbanTerror}, .kind = K::kRefusesName, .severity = Severity::kError,
-     .bytes = {'\\', ';'}, .note = "the client leaves the name out of its userinfo",
+     .bytes = {'\\', ';'},
+     .note = QT_TRANSLATE_NOOP("NameCheck", "the client leaves the name out of its userinfo"),
      .source = "ioq3-for-UrbanTerror-4 code/qcommon/q_shared.c Info_SetValueForKey (refuses a "
                "value holding '\\', ';' or '\"')"},
     {.engines = {E::kIoquake3Servers}, .kind = K::kRefusesName, .severity = Severity::kError,
@@ -159,11 +161,11 @@ constexpr NameRule kRules[] = {
      .note = QT_TRANSLATE_NOOP("NameCheck", "the game keeps the first 15 bytes of a name"),
      .source = "Quake II game p_client.c ClientUserinfoChanged (netname[16])"},
     {.engines = {E::kDarkPlaces}, .kind = K::kKeepsBytes, .limit = 127,
-     .note = "the game keeps the first 127 bytes of a name, colour codes included",
+     .note = QT_TRANSLATE_NOOP("NameCheck", "the game keeps the first 127 bytes of a name, colour codes included"),
      .source = "DarkPlaces cl_cmd.c CL_Name_f (MAX_SCOREBOARDNAME 128); measured: "
                "darkplaces-server +exec +name"},
     {.engines = {E::kEtLegacy}, .kind = K::kKeepsBytes, .limit = 35,
-     .note = "the game keeps the first 35 bytes of a name, colour codes included",
+     .note = QT_TRANSLATE_NOOP("NameCheck", "the game keeps the first 35 bytes of a name, colour codes included"),
      .source = "etlegacy src/game/g_client.c ClientCleanName (MAX_NETNAME 36, g_local.h)"},
     {.engines = {E::kHexen2}, .kind = K::kKeepsBytes, .limit = 15,
      .note = QT_TRANSLATE_NOOP("NameCheck", "the game keeps the first 15 bytes of a name"),

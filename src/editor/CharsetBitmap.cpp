@@ -3,9 +3,12 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
+#include <QLocale>
 #include <QPainter>
 #include <cstring>
 
+#include "editor/BmpHeader.h"
+#include "editor/BmpRunLength.h"
 #include "platform/RegularFile.h"
 
 namespace glyphwick {
@@ -25,10 +28,53 @@ QImage BlackSurface() {
     return surface;
 }
 
+CharsetLoadResult Failure(QString error) {
+    return {std::nullopt, std::move(error), QString()};
+}
+
+bool IsTooLarge(QSize size) {
+    return size.width() > kMaxSide || size.height() > kMaxSide ||
+           static_cast<qint64>(size.width()) * size.height() * 4 > kMaxPixelBytes;
+}
+
 QString TooLarge(QSize size) {
     return QCoreApplication::translate("CharsetBitmap", "the picture is too large (%1 x %2 pixels)")
         .arg(size.width())
         .arg(size.height());
+}
+
+QString HoldsNoPixels() {
+    return QCoreApplication::translate("CharsetBitmap",
+                                       "the file is damaged: it holds none of its pixels");
+}
+
+// "64.0 MiB", "970 bytes".
+QString DataSize(qint64 bytes) {
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeIecFormat);
+}
+
+QString CannotHold(const BmpHeader& bmp, qint64 needed, qint64 held) {
+    return QCoreApplication::translate(
+               "CharsetBitmap", "the file is damaged: its %1 x %2 pixels need %3, and it holds %4")
+        .arg(bmp.Width())
+        .arg(bmp.Height())
+        .arg(DataSize(needed), DataSize(held));
+}
+
+// The rows the file does not (fully) supply lie at the top of a picture stored bottom-up,
+// which is how nearly every bitmap is stored.
+QString MissingRows(const BmpHeader& bmp, int missing) {
+    if (missing <= 0) {
+        return {};
+    }
+    const QString text =
+        bmp.TopDown() ? QCoreApplication::translate(
+                            "CharsetBitmap", "it lacks the bottom %n of its %1 rows of pixels",
+                            nullptr, missing)
+                      : QCoreApplication::translate("CharsetBitmap",
+                                                    "it lacks the top %n of its %1 rows of pixels",
+                                                    nullptr, missing);
+    return text.arg(bmp.Height());
 }
 
 struct Decoded {
@@ -53,9 +99,7 @@ Decoded Decode(const QByteArray& data, uchar fill) {
     QImageReader reader(&buffer);
     reader.setAllocationLimit(static_cast<int>(kMaxPixelBytes / (1024 * 1024)));
     const QSize size = reader.size();
-    if (size.isValid() &&
-        (size.width() > kMaxSide || size.height() > kMaxSide ||
-         static_cast<qint64>(size.width()) * size.height() * 4 > kMaxPixelBytes)) {
+    if (size.isValid() && IsTooLarge(size)) {
         return {QImage(), TooLarge(size)};
     }
     QImage picture;
@@ -142,11 +186,81 @@ QImage TrueColour(QImage picture, QImage other) {
     return colour;
 }
 
+// Decoded by Qt over a picture of zero bytes: whatever the file does not supply (data cut
+// short, pixels a decoder skips) stays zero, which is black in every true-colour format. So
+// the same bytes always give the same map, whatever the heap held. Zero in a palette picture
+// is colour 0, which need not be black, and a decoder that made its own picture may have left
+// anything in it: those are decoded once more, over 0xFF bytes, and a pixel that differs
+// between the two was not supplied.
+CharsetLoadResult LoadWithQt(QByteArrayView data) {
+    const QByteArray bytes = QByteArray::fromRawData(data.data(), data.size());
+    Decoded first = Decode(bytes, 0x00);
+    if (first.picture.isNull()) {
+        return Failure(first.error);
+    }
+    QImage second;
+    if (!first.in_place || IsIndexed(first.picture.format())) {
+        Decoded again = Decode(bytes, 0xff);
+        if (again.picture.isNull()) {
+            return Failure(again.error);
+        }
+        second = std::move(again.picture);
+    }
+    return {CharsetBitmap::FromImage(TrueColour(std::move(first.picture), std::move(second))),
+            QString(), QString()};
+}
+
+// Checked against what the headers declare before anything is allocated for the picture. A
+// run-length stream can cover a huge picture in a few bytes (runs, jumps, an early end), so
+// it cannot be measured against the file; it is decoded onto the map alone instead.
+CharsetLoadResult LoadBmp(const BmpHeader& bmp, QByteArrayView data) {
+    const QSize size(bmp.Width(), bmp.Height());
+    if (IsTooLarge(size)) {
+        return Failure(TooLarge(size));
+    }
+    if (bmp.PixelStart() >= data.size()) {
+        return Failure(HoldsNoPixels());
+    }
+    if (bmp.Compressed() == BmpHeader::Compression::kRle8 ||
+        bmp.Compressed() == BmpHeader::Compression::kRle4) {
+        BmpRunLength::Result decoded = BmpRunLength::Decode(bmp, data, CharsetBitmap::kSize);
+        if (decoded.missing_rows > 0 && !decoded.any_pixel) {
+            return Failure(HoldsNoPixels());
+        }
+        return {CharsetBitmap::FromImage(decoded.map), QString(),
+                MissingRows(bmp, decoded.missing_rows)};
+    }
+    const qint64 held = data.size() - bmp.PixelStart();
+    const qint64 rows = std::min<qint64>(bmp.Height(), held / bmp.RowBytes());
+    if (rows < bmp.Height()) {
+        // Cut short: loaded as far as it goes when the map holds the whole picture, so the
+        // picture costs no more than the map; a larger one is not trusted that far.
+        if (bmp.Width() > CharsetBitmap::kSize || bmp.Height() > CharsetBitmap::kSize) {
+            return Failure(CannotHold(bmp, bmp.RowBytes() * bmp.Height(), held));
+        }
+        if (rows == 0) {
+            return Failure(HoldsNoPixels());
+        }
+    }
+    CharsetLoadResult loaded = LoadWithQt(data);
+    if (loaded.bitmap) {
+        loaded.damage = MissingRows(bmp, static_cast<int>(bmp.Height() - rows));
+    }
+    return loaded;
+}
+
 }  // namespace
 
 CharsetBitmap::CharsetBitmap() : surface_(BlackSurface()) {}
 
 CharsetBitmap::CharsetBitmap(QImage surface) : surface_(std::move(surface)) {}
+
+CharsetLoadResult CharsetBitmap::LoadFromData(QByteArrayView data) {
+    if (const std::optional<BmpHeader> bmp = BmpHeader::Parse(data)) {
+        return LoadBmp(*bmp, data);
+    }
+    return LoadWithQt(data);
+}
 
 CharsetLoadResult CharsetBitmap::Load(const QString& path) {
     // Only a regular file is opened, so a FIFO or device in place of a charset cannot block.
@@ -155,35 +269,11 @@ CharsetLoadResult CharsetBitmap::Load(const QString& path) {
         case RegularFileRead::Outcome::kRead:
             return LoadFromData(read.bytes);
         case RegularFileRead::Outcome::kMissing:
-            return {std::nullopt,
-                    QCoreApplication::translate("CharsetBitmap", "the file does not exist")};
+            return Failure(QCoreApplication::translate("CharsetBitmap", "the file does not exist"));
         case RegularFileRead::Outcome::kFailed:
             break;
     }
-    return {std::nullopt, read.error};
-}
-
-// Decoded over a picture of zero bytes: whatever the file does not supply (data cut short,
-// an offset past the end, RLE without an end mark or skipping pixels) stays zero, which is
-// black in every true-colour format. So the same bytes always give the same map, whatever
-// the heap held. Zero in a palette picture is colour 0, which need not be black, and a
-// decoder that made its own picture may have left anything in it: those are decoded once
-// more, over 0xFF bytes, and a pixel that differs between the two was not supplied.
-CharsetLoadResult CharsetBitmap::LoadFromData(QByteArrayView data) {
-    const QByteArray bytes = QByteArray::fromRawData(data.data(), data.size());
-    Decoded first = Decode(bytes, 0x00);
-    if (first.picture.isNull()) {
-        return {std::nullopt, first.error};
-    }
-    QImage second;
-    if (!first.in_place || IsIndexed(first.picture.format())) {
-        Decoded again = Decode(bytes, 0xff);
-        if (again.picture.isNull()) {
-            return {std::nullopt, again.error};
-        }
-        second = std::move(again.picture);
-    }
-    return {FromImage(TrueColour(std::move(first.picture), std::move(second))), QString()};
+    return Failure(read.error);
 }
 
 std::optional<CharsetBitmap> CharsetBitmap::FromImage(const QImage& picture) {

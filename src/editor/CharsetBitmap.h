@@ -22,6 +22,10 @@ class CharsetBitmap {
     // All black: the map of a charset that could not be loaded.
     CharsetBitmap();
 
+    // A Windows bitmap is checked against its headers before anything is allocated for its
+    // picture. Refused: one too large for the limits, one that holds none of its pixels, and
+    // one larger than the map whose pixels the file cannot hold. One cut short within the
+    // map's size loads, black where it is cut, and says so in damage.
     static CharsetLoadResult Load(const QString& path);
     static CharsetLoadResult LoadFromData(QByteArrayView data);
     // A null image gives nullopt.
@@ -47,6 +51,9 @@ class CharsetBitmap {
 struct CharsetLoadResult {
     std::optional<CharsetBitmap> bitmap;
     QString error;  // why loading failed, for the user
+    // Loaded, but the file is damaged: which of its pixels are missing (they are black), for
+    // the user. Empty for a whole file.
+    QString damage;
 };
 
 }  // namespace glyphwick

@@ -24,6 +24,11 @@ struct ModeValues {
     std::uint32_t name_engines = 0;
     // How the mode writes a glyph and the command (the game's codec).
     const NameFormat* format = &NameFormat::Plain();
+    // The art the charset shows and the colour it is drawn in (0xRRGGBB), as the modes tell
+    // them apart, so that a placed glyph can be drawn again when the font changes; art 0 is
+    // one that cannot be (a MOD bitmap, the generic art).
+    int art = 0;
+    std::uint32_t tint = 0xFFFFFF;
 
     bool operator==(const ModeValues&) const = default;
 };

@@ -1,7 +1,9 @@
 #include "editor/NameEditor.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cassert>
+#include <vector>
 
 #include "platform/Services.h"
 
@@ -38,6 +40,10 @@ void NameEditor::PlaceGlyph() {
     }
     NameSlot& slot = MutableSlot(state_.slot_cursor);
     state_.mode.charset.CopyGlyph(state_.glyph_origin, slot.glyph);
+    slot.cell = state_.glyph_origin.y() / CharsetBitmap::kCellSize * 16 +
+                state_.glyph_origin.x() / CharsetBitmap::kCellSize;
+    slot.art = state_.mode.art;
+    slot.tint = state_.mode.tint;
 
     switch (state_.mode.game_kind) {
         case GameKind::kQuake3Arena:
@@ -70,6 +76,34 @@ void NameEditor::PlaceBlank() {
     ++state_.slot_cursor;
     ComposeRawSource(state_.raw_source_text);
     ComposeCommandLine(state_.mode, state_.raw_source_text, state_.command_line_text);
+}
+
+void NameEditor::RedrawGlyphs() {
+    if (!glyph_source_) {
+        return;
+    }
+    // A name holds few colours: each charset is asked for once.
+    struct Drawn {
+        int art;
+        std::uint32_t tint;
+        std::optional<CharsetBitmap> charset;
+    };
+    std::vector<Drawn> drawn;
+    for (NameSlot& slot : state_.name_slots) {
+        if (slot.cell < 0 || slot.glyph.isNull()) {
+            continue;
+        }
+        auto it = std::find_if(drawn.begin(), drawn.end(), [&](const Drawn& d) {
+            return d.art == slot.art && d.tint == slot.tint;
+        });
+        if (it == drawn.end()) {
+            it = drawn.insert(drawn.end(),
+                              {slot.art, slot.tint, glyph_source_(slot.art, slot.tint)});
+        }
+        if (it->charset) {
+            it->charset->CopyGlyph(CharsetBitmap::CellOrigin(slot.cell), slot.glyph);
+        }
+    }
 }
 
 void NameEditor::NewName() {

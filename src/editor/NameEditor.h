@@ -2,6 +2,9 @@
 
 #include <QPoint>
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +38,14 @@ class NameEditor {
     };
 
     explicit NameEditor(Services& services);
+
+    // The charset a placed glyph is drawn from now, given the art and colour it was placed
+    // from (ModeValues::art and tint); nullopt leaves its picture as it is.
+    using GlyphSource = std::function<std::optional<CharsetBitmap>(int art, std::uint32_t tint)>;
+    void SetGlyphSource(GlyphSource source) { glyph_source_ = std::move(source); }
+    // Draws every placed glyph again from the glyph source: after the font changed, and after
+    // slots of an earlier moment came back, so that all of them show the font in force.
+    void RedrawGlyphs();
 
     // Places glyph n of the current charset at the cursor (n from 0 to 255).
     void ClickCell(int n);
@@ -83,6 +94,7 @@ class NameEditor {
 
     Services& services_;
     State state_;
+    GlyphSource glyph_source_;
 };
 
 }  // namespace glyphwick

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <cstdint>
 #include <string>
 
 namespace glyphwick {
@@ -11,6 +12,11 @@ struct NameSlot {
 
     std::string text = kEmptyText;  // Windows-1252 bytes; a single space when empty
     QImage glyph;                   // 16 x 16 pixels; null when blank (shows black)
+    // Where the glyph was copied from, to draw it again in another font: its cell (-1 when
+    // blank) and the art and colour of the charset (ModeValues::art and tint).
+    int cell = -1;
+    int art = 0;
+    std::uint32_t tint = 0xFFFFFF;
 
     bool operator==(const NameSlot&) const = default;
 };

@@ -9,6 +9,7 @@
 #include "gamedata/QuakePalette.h"
 #include "gamedata/TgaImage.h"
 #include "gamedata/Wad2File.h"
+#include "platform/PluralCount.h"
 
 namespace glyphwick {
 
@@ -20,14 +21,6 @@ using Outcome = GameFontLoad::Outcome;
 constexpr qint64 kMaxFileBytes = 8 * 1024 * 1024;
 constexpr int kMaxTgaSide = 1024;
 
-GameFontLoad Failed(QString where, QString error) {
-    GameFontLoad load;
-    load.outcome = Outcome::kFailed;
-    load.source = std::move(where);
-    load.error = std::move(error);
-    return load;
-}
-
 GameFontLoad Loaded(GameFont font, QString where) {
     GameFontLoad load;
     load.outcome = Outcome::kLoaded;
@@ -36,143 +29,138 @@ GameFontLoad Loaded(GameFont font, QString where) {
     return load;
 }
 
-GameFontLoad NotFound() {
+using Found = GameFileSearch::Found;
+
+// The first copy of the file along the search that decodes into a font; the others before it
+// are noted as skipped.
+template <typename Decode>
+GameFontLoad FirstGood(GameFileSearch& search, const char* name, Decode decode) {
+    for (Found file = search.Read(name, kMaxFileBytes); file.found;
+         file = search.Read(name, kMaxFileBytes, file.place + 1)) {
+        DataResult<GameFont> font = decode(file);
+        if (font.Ok()) {
+            return Loaded(font.Take(), file.where);
+        }
+        search.Skip(file, font.Error());
+    }
     return {};
 }
 
-GameFontLoad FromSearch(const GameFileSearch::Found& found) {
-    return Failed(found.where, found.error);
-}
-
-GameFontLoad LoadQuake3(GameFileSearch& search) {
-    const GameFileSearch::Found file = search.Read("gfx/2d/bigchars.tga", kMaxFileBytes);
-    if (file.outcome == GameFileSearch::Found::Outcome::kMissing) {
-        return NotFound();
-    }
-    if (file.outcome == GameFileSearch::Found::Outcome::kFailed) {
-        return FromSearch(file);
-    }
+DataResult<GameFont> Quake3Font(const Found& file) {
     DataResult<TgaImage> picture = TgaImage::Parse(file.bytes, kMaxTgaSide);
     if (!picture.Ok()) {
-        return Failed(file.where, picture.Error());
+        return DataResult<GameFont>::Failure(picture.Error());
     }
     const QImage& texels = picture.Value().Image();
     if (texels.size() != QSize(CharsetBitmap::kSize, CharsetBitmap::kSize)) {
-        return Failed(file.where, QCoreApplication::translate(
-                                      "GameFontLoader", "the font is %1 x %2 pixels, not 256 x 256")
-                                      .arg(texels.width())
-                                      .arg(texels.height()));
+        return DataResult<GameFont>::Failure(
+            QCoreApplication::translate("GameFontLoader",
+                                        "the font is %1 x %2 pixels, not 256 x 256")
+                .arg(texels.width())
+                .arg(texels.height()));
     }
-    return Loaded(GameFont::Tinted(texels), file.where);
+    return GameFont::Tinted(texels);
 }
 
-// gfx/palette.lmp, which the Quake and Hexen II fonts need beside their glyphs.
-std::optional<Palette> ReadPalette(GameFileSearch& search, const QString& beside,
-                                   GameFontLoad& failure) {
-    const GameFileSearch::Found file = search.Read("gfx/palette.lmp", kMaxFileBytes);
-    if (file.outcome == GameFileSearch::Found::Outcome::kMissing) {
-        failure =
-            Failed(beside, QCoreApplication::translate(
-                               "GameFontLoader", "there is no gfx/palette.lmp to colour it with"));
-        return std::nullopt;
+// gfx/palette.lmp, which the Quake and Hexen II fonts need beside their glyphs: the first
+// good one along the search.
+DataResult<Palette> ReadPalette(GameFileSearch& search) {
+    const char* name = "gfx/palette.lmp";
+    for (Found file = search.Read(name, kMaxFileBytes); file.found;
+         file = search.Read(name, kMaxFileBytes, file.place + 1)) {
+        DataResult<Palette> palette = QuakePalette::Parse(file.bytes);
+        if (palette.Ok()) {
+            return palette;
+        }
+        search.Skip(file, palette.Error());
     }
-    if (file.outcome == GameFileSearch::Found::Outcome::kFailed) {
-        failure = FromSearch(file);
-        return std::nullopt;
-    }
-    DataResult<Palette> palette = QuakePalette::Parse(file.bytes);
-    if (!palette.Ok()) {
-        failure = Failed(file.where, palette.Error());
-        return std::nullopt;
-    }
-    return palette.Take();
+    return DataResult<Palette>::Failure(QCoreApplication::translate(
+        "GameFontLoader", "there is no gfx/palette.lmp to colour it with"));
 }
 
-GameFontLoad LoadQuake(GameFileSearch& search) {
-    const GameFileSearch::Found file = search.Read("gfx.wad", kMaxFileBytes);
-    if (file.outcome == GameFileSearch::Found::Outcome::kMissing) {
-        return NotFound();
-    }
-    if (file.outcome == GameFileSearch::Found::Outcome::kFailed) {
-        return FromSearch(file);
-    }
+DataResult<GameFont> QuakeFont(GameFileSearch& search, const Found& file) {
+    using Result = DataResult<GameFont>;
     DataResult<Wad2File> wad = Wad2File::Parse(file.bytes);
     if (!wad.Ok()) {
-        return Failed(file.where, wad.Error());
+        return Result::Failure(wad.Error());
     }
     const Wad2File::Lump* lump = wad.Value().Find("conchars");
     if (lump == nullptr) {
-        return Failed(file.where,
-                      QCoreApplication::translate("GameFontLoader", "it holds no CONCHARS lump"));
+        return Result::Failure(
+            QCoreApplication::translate("GameFontLoader", "it holds no CONCHARS lump"));
     }
     constexpr int kSide = 128;
     if (lump->compression != 0) {
-        return Failed(file.where,
-                      QCoreApplication::translate("GameFontLoader",
-                                                  "its CONCHARS lump is compressed (method %1)")
-                          .arg(lump->compression));
+        return Result::Failure(QCoreApplication::translate(
+                                   "GameFontLoader", "its CONCHARS lump is compressed (method %1)")
+                                   .arg(lump->compression));
     }
     if (lump->disk_size != kSide * kSide) {
-        return Failed(file.where,
-                      QCoreApplication::translate(
-                          "GameFontLoader", "its CONCHARS lump is %1 bytes, not %2 (128 x 128)")
-                          .arg(lump->disk_size)
-                          .arg(kSide * kSide));
+        return Result::Failure(
+            QCoreApplication::translate("GameFontLoader",
+                                        "its CONCHARS lump is %1 bytes, not %2 (128 x 128)",
+                                        nullptr, PluralCount(lump->disk_size))
+                .arg(lump->disk_size)
+                .arg(kSide * kSide));
     }
-    GameFontLoad failure;
-    const std::optional<Palette> palette = ReadPalette(search, file.where, failure);
-    if (!palette) {
-        return failure;
+    DataResult<Palette> palette = ReadPalette(search);
+    if (!palette.Ok()) {
+        return Result::Failure(palette.Error());
     }
     const IndexedImage glyphs{kSide, kSide, wad.Value().Data(*lump).toByteArray()};
-    return Loaded(GameFont::Indexed(glyphs, *palette, 16, {0}), file.where);
+    return GameFont::Indexed(glyphs, palette.Value(), 16, {0});
 }
 
-GameFontLoad LoadQuake2(GameFileSearch& search) {
-    const GameFileSearch::Found file = search.Read("pics/conchars.pcx", kMaxFileBytes);
-    if (file.outcome == GameFileSearch::Found::Outcome::kMissing) {
-        return NotFound();
-    }
-    if (file.outcome == GameFileSearch::Found::Outcome::kFailed) {
-        return FromSearch(file);
-    }
+DataResult<GameFont> Quake2Font(const Found& file) {
+    using Result = DataResult<GameFont>;
     DataResult<PcxImage> picture = PcxImage::Parse(file.bytes, 1024);
     if (!picture.Ok()) {
-        return Failed(file.where, picture.Error());
+        return Result::Failure(picture.Error());
     }
     const IndexedImage& glyphs = picture.Value().Image();
     if (glyphs.width != 128 || glyphs.height != 128) {
-        return Failed(file.where, QCoreApplication::translate(
-                                      "GameFontLoader", "the font is %1 x %2 pixels, not 128 x 128")
-                                      .arg(glyphs.width)
-                                      .arg(glyphs.height));
+        return Result::Failure(QCoreApplication::translate(
+                                   "GameFontLoader", "the font is %1 x %2 pixels, not 128 x 128")
+                                   .arg(glyphs.width)
+                                   .arg(glyphs.height));
     }
     // Quake II draws palette index 255 as transparent.
-    return Loaded(GameFont::Indexed(glyphs, picture.Value().Colours(), 16, {255}), file.where);
+    return GameFont::Indexed(glyphs, picture.Value().Colours(), 16, {255});
 }
 
-GameFontLoad LoadHexen2(GameFileSearch& search) {
-    const GameFileSearch::Found file = search.Read("gfx/menu/conchars.lmp", kMaxFileBytes);
-    if (file.outcome == GameFileSearch::Found::Outcome::kMissing) {
-        return NotFound();
-    }
-    if (file.outcome == GameFileSearch::Found::Outcome::kFailed) {
-        return FromSearch(file);
-    }
+DataResult<GameFont> Hexen2Font(GameFileSearch& search, const Found& file) {
+    using Result = DataResult<GameFont>;
     constexpr int kWidth = 256;
     constexpr int kHeight = 128;
     if (file.bytes.size() != kWidth * kHeight) {
-        return Failed(file.where, QCoreApplication::translate("GameFontLoader",
-                                                              "it is %1 bytes, not %2 (256 x 128)")
-                                      .arg(file.bytes.size())
-                                      .arg(kWidth * kHeight));
+        return Result::Failure(QCoreApplication::translate("GameFontLoader",
+                                                           "it is %1 bytes, not %2 (256 x 128)",
+                                                           nullptr, PluralCount(file.bytes.size()))
+                                   .arg(file.bytes.size())
+                                   .arg(kWidth * kHeight));
     }
-    GameFontLoad failure;
-    const std::optional<Palette> palette = ReadPalette(search, file.where, failure);
-    if (!palette) {
-        return failure;
+    DataResult<Palette> palette = ReadPalette(search);
+    if (!palette.Ok()) {
+        return Result::Failure(palette.Error());
     }
-    return Loaded(GameFont::Indexed({kWidth, kHeight, file.bytes}, *palette, 32, {0}), file.where);
+    return GameFont::Indexed({kWidth, kHeight, file.bytes}, palette.Value(), 32, {0});
+}
+
+GameFontLoad Search(GameFamily family, GameFileSearch& search) {
+    switch (family) {
+        case GameFamily::kQuake3Arena:
+        case GameFamily::kOpenArena:
+            return FirstGood(search, "gfx/2d/bigchars.tga", Quake3Font);
+        case GameFamily::kQuake:
+            return FirstGood(search, "gfx.wad",
+                             [&](const Found& file) { return QuakeFont(search, file); });
+        case GameFamily::kQuake2:
+            return FirstGood(search, "pics/conchars.pcx", Quake2Font);
+        case GameFamily::kHexen2:
+            return FirstGood(search, "gfx/menu/conchars.lmp",
+                             [&](const Found& file) { return Hexen2Font(search, file); });
+    }
+    return {};
 }
 
 bool SameFolder(const QString& a, const QString& b) {
@@ -240,27 +228,27 @@ QStringList GameFontLoader::SearchFolders(GameFamily family, const QString& fold
 GameFontLoad GameFontLoader::Load(GameFamily family, const QString& location) {
     const QFileInfo info(location);
     if (!info.exists()) {
-        return Failed(
-            PathInMessage(location),
-            QCoreApplication::translate("GameFontLoader", "there is no such file or folder"));
+        GameFontLoad load;
+        load.outcome = Outcome::kFailed;
+        load.source = PathInMessage(location);
+        load.error =
+            QCoreApplication::translate("GameFontLoader", "there is no such file or folder");
+        load.skipped.push_back({load.source, load.error});
+        return load;
     }
     const GameFileSearch::Order order =
         HasTintedFont(family) ? GameFileSearch::Order::kQuake3 : GameFileSearch::Order::kQuake;
     GameFileSearch search = info.isDir()
                                 ? GameFileSearch::InFolders(SearchFolders(family, location), order)
                                 : GameFileSearch::InArchive(location);
-    switch (family) {
-        case GameFamily::kQuake3Arena:
-        case GameFamily::kOpenArena:
-            return LoadQuake3(search);
-        case GameFamily::kQuake:
-            return LoadQuake(search);
-        case GameFamily::kQuake2:
-            return LoadQuake2(search);
-        case GameFamily::kHexen2:
-            return LoadHexen2(search);
+    GameFontLoad load = Search(family, search);
+    load.skipped = search.SkippedPlaces();
+    if (load.outcome == Outcome::kNotFound && !load.skipped.empty()) {
+        load.outcome = Outcome::kFailed;
+        load.source = load.skipped.front().where;
+        load.error = load.skipped.front().error;
     }
-    return NotFound();
+    return load;
 }
 
 }  // namespace glyphwick

@@ -32,16 +32,39 @@ QString GameFonts::PickedFolder(GameFamily family) const {
 
 void GameFonts::UseForThisRun(GameFamily family, const QString& location) {
     run_locations_[static_cast<std::size_t>(family)] = location;
+    SearchAgain(family);
 }
 
-GameFontLoad GameFonts::Load(GameFamily family) const {
+const GameFontLoad& GameFonts::Load(GameFamily family) {
+    static const GameFontLoad kBuiltInArt;
     if (!WantsGameFont(family)) {
-        return {};
+        return kBuiltInArt;
     }
     return Find(family);
 }
 
-GameFontLoad GameFonts::Find(GameFamily family) const {
+const GameFontLoad& GameFonts::Find(GameFamily family) {
+    std::optional<GameFontLoad>& found = found_[static_cast<std::size_t>(family)];
+    if (!found) {
+        found = Search(family);
+    }
+    return *found;
+}
+
+const GameFontLoad* GameFonts::Searched(GameFamily family) const {
+    const std::optional<GameFontLoad>& found = found_[static_cast<std::size_t>(family)];
+    return found ? &*found : nullptr;
+}
+
+void GameFonts::SearchAgain(GameFamily family) {
+    found_[static_cast<std::size_t>(family)].reset();
+}
+
+void GameFonts::Keep(GameFamily family, GameFontLoad load) {
+    found_[static_cast<std::size_t>(family)] = std::move(load);
+}
+
+GameFontLoad GameFonts::Search(GameFamily family) const {
     const QString& run_location = run_locations_[static_cast<std::size_t>(family)];
     if (!run_location.isEmpty()) {
         GameFontLoad load = GameFontLoader::Load(family, run_location);
@@ -60,20 +83,32 @@ GameFontLoad GameFonts::Find(GameFamily family) const {
         places.append(picked);
     }
     places.append(places_.Candidates(family));
+    // A place that cannot be read is passed over for the next one.
+    std::vector<GameFileSearch::Skipped> skipped;
     for (const QString& place : places) {
         if (!QFileInfo::exists(place)) {
             continue;
         }
         GameFontLoad load = GameFontLoader::Load(family, place);
-        if (load.outcome != GameFontLoad::Outcome::kNotFound) {
+        skipped.insert(skipped.end(), load.skipped.begin(), load.skipped.end());
+        if (load.outcome == GameFontLoad::Outcome::kLoaded) {
+            load.skipped = std::move(skipped);
             return load;
         }
     }
-    return {};
+    GameFontLoad none;
+    if (!skipped.empty()) {
+        none.outcome = GameFontLoad::Outcome::kFailed;
+        none.source = skipped.front().where;
+        none.error = skipped.front().error;
+        none.skipped = std::move(skipped);
+    }
+    return none;
 }
 
 bool GameFonts::Remember(GameFamily family, bool use_game_font, const QString& folder,
                          QString* error) {
+    // The font found stays for the rest of the run; the next run searches as remembered.
     run_locations_[static_cast<std::size_t>(family)].clear();
     settings_.SetUsesGameFont(Id(family), use_game_font);
     if (!folder.isEmpty()) {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,9 @@ class PakArchive;
 class Pk3Archive;
 
 // Finds a game's file the way its engine does, over loose files and archives, and reads it.
-// Archives are opened when first needed and kept open for the next file.
+// Archives are opened when first needed and kept open for the next file. A place that cannot
+// be read (a folder without permission, a damaged archive, a file that is no regular file or
+// cannot be read) is passed over, as the next place may hold a good copy, and noted once.
 class GameFileSearch {
   public:
     enum class Order {
@@ -26,11 +29,18 @@ class GameFileSearch {
     };
 
     struct Found {
-        enum class Outcome { kFound, kMissing, kFailed };
-        Outcome outcome = Outcome::kMissing;
-        QByteArray bytes;  // kFound
-        QString where;     // kFound and kFailed: the file, or the entry and its archive
-        QString error;     // kFailed: what was wrong with it
+        bool found = false;
+        QByteArray bytes;
+        QString where;          // the file, or the entry and its archive
+        std::size_t place = 0;  // the place it came from, for reading on past it
+    };
+
+    // A place passed over, and why.
+    struct Skipped {
+        QString where;
+        QString error;
+
+        bool operator==(const Skipped&) const = default;
     };
 
     // Searches the folders in the order given.
@@ -42,8 +52,14 @@ class GameFileSearch {
     GameFileSearch& operator=(GameFileSearch&&) noexcept;
     ~GameFileSearch();
 
-    // The first file of that name along the search; larger than max_bytes is a failure.
-    Found Read(std::string_view name, qint64 max_bytes);
+    // The first readable file of that name along the search, from place `from` on; larger
+    // than max_bytes counts as unreadable.
+    Found Read(std::string_view name, qint64 max_bytes, std::size_t from = 0);
+    // Notes a file that was found but is of no use (a picture of the wrong kind), so that the
+    // caller can read on past it with Read(name, max_bytes, found.place + 1).
+    void Skip(const Found& found, QString error);
+    // The places passed over so far, in the order met.
+    const std::vector<Skipped>& SkippedPlaces() const { return skipped_; }
 
     // Where it looks, in order: folders and archives (for tests and messages).
     QStringList Places() const;
@@ -51,8 +67,10 @@ class GameFileSearch {
   private:
     struct Place;
     GameFileSearch();
+    void Note(QString where, QString error);
 
     std::vector<std::unique_ptr<Place>> places_;
+    std::vector<Skipped> skipped_;
 };
 
 // How a place is shown in a message: its path with the system's separators.

@@ -4,6 +4,7 @@
 
 #include "gamedata/ByteReader.h"
 #include "gamedata/ReadDevice.h"
+#include "platform/PluralCount.h"
 
 namespace glyphwick {
 
@@ -26,7 +27,8 @@ Result PakArchive::Open(std::unique_ptr<QIODevice> device) {
     constexpr qint64 kHeaderSize = 12;
     if (size < kHeaderSize) {
         return Result::Failure(QCoreApplication::translate(
-                                   "PakArchive", "it is too short for a PAK archive (%1 bytes)")
+                                   "PakArchive", "it is too short for a PAK archive (%1 bytes)",
+                                   nullptr, PluralCount(size))
                                    .arg(size));
     }
     DataResult<QByteArray> header = ReadDeviceRange(*device, 0, kHeaderSize);
@@ -45,7 +47,8 @@ Result PakArchive::Open(std::unique_ptr<QIODevice> device) {
         return Result::Failure(
             QCoreApplication::translate(
                 "PakArchive",
-                "its directory (%1 bytes at byte %2) lies outside the archive's %3 bytes")
+                "its directory (%1 bytes at byte %2) lies outside the archive's %3 bytes", nullptr,
+                PluralCount(directory_length))
                 .arg(directory_length)
                 .arg(directory_offset)
                 .arg(size));
@@ -83,7 +86,8 @@ Result PakArchive::Open(std::unique_ptr<QIODevice> device) {
                 QCoreApplication::translate(
                     "PakArchive",
                     "its entry \"%1\" (%2 bytes at byte %3) points past the end of "
-                    "the archive's %4 bytes")
+                    "the archive's %4 bytes",
+                    nullptr, PluralCount(entry.length))
                     .arg(Printable(entry.name))
                     .arg(entry.length)
                     .arg(entry.offset)

@@ -4,19 +4,83 @@
 
 #include "gamedata/ByteReader.h"
 #include "gamedata/QuakePalette.h"
+#include "platform/PluralCount.h"
 
 namespace glyphwick {
 
 namespace {
+
 using Result = DataResult<PcxImage>;
+
+// The byte that stands before the 256-colour palette of a PCX picture.
+constexpr char kPaletteMark = 0x0C;
+
+struct Decoded {
+    bool whole = false;  // every row was decoded
+    qint64 rows = 0;     // the whole rows decoded
+    qsizetype used = 0;  // the bytes of data taken
+};
+
+// Decodes the RLE rows from data into out (width x height indices; nullptr: nowhere). Runs
+// may go on from one row into the next; the pad bytes past the width are dropped.
+Decoded DecodeRows(QByteArrayView data, int width, int height, int bytes_per_line, char* out) {
+    ByteReader rle(data);
+    const qint64 total = static_cast<qint64>(bytes_per_line) * height;
+    qint64 position = 0;
+    while (position < total) {
+        quint8 value = rle.U8();
+        qint64 run = 1;
+        if ((value & 0xC0) == 0xC0) {
+            run = value & 0x3F;
+            value = rle.U8();
+        }
+        if (!rle.Ok()) {
+            return {false, position / bytes_per_line, rle.Position()};
+        }
+        for (; run > 0 && position < total; --run, ++position) {
+            const qint64 x = position % bytes_per_line;
+            if (out != nullptr && x < width) {
+                out[(position / bytes_per_line) * width + x] = static_cast<char>(value);
+            }
+        }
+    }
+    return {true, height, rle.Position()};
+}
+
+// Why the rows ran out before the last 768 bytes, which hold the palette. When the rows are
+// whole once those bytes are taken too, and the palette's mark (or the file's end) comes right
+// after them, it is the palette that is cut short; otherwise the rows are.
+QString ShortData(QByteArrayView data, int width, int height, int bytes_per_line,
+                  const Decoded& before_palette) {
+    const Decoded whole_file =
+        DecodeRows(data.sliced(PcxImage::kHeaderSize), width, height, bytes_per_line, nullptr);
+    if (whole_file.whole) {
+        const qsizetype end = PcxImage::kHeaderSize + whole_file.used;
+        const bool marked = end < data.size() && data[end] == kPaletteMark;
+        if (marked || end == data.size()) {
+            return QCoreApplication::translate("PcxImage",
+                                               "its palette is cut short: after the picture data "
+                                               "there is room for %1 of its %2 bytes")
+                .arg(data.size() - end - (marked ? 1 : 0))
+                .arg(QuakePalette::kSize);
+        }
+    }
+    const qint64 rows = whole_file.whole ? before_palette.rows : whole_file.rows;
+    return QCoreApplication::translate("PcxImage", "its picture data ends after %1 of %2 rows",
+                                       nullptr, PluralCount(height))
+        .arg(rows)
+        .arg(height);
+}
+
 }  // namespace
 
 Result PcxImage::Parse(QByteArrayView data, int max_side) {
     if (data.size() < kHeaderSize + QuakePalette::kSize) {
-        return Result::Failure(
-            QCoreApplication::translate(
-                "PcxImage", "it is too short for a PCX picture with a palette (%1 bytes)")
-                .arg(data.size()));
+        return Result::Failure(QCoreApplication::translate(
+                                   "PcxImage",
+                                   "it is too short for a PCX picture with a palette (%1 bytes)",
+                                   nullptr, PluralCount(data.size()))
+                                   .arg(data.size()));
     }
     ByteReader header(data.first(kHeaderSize));
     const quint8 manufacturer = header.U8();
@@ -58,7 +122,8 @@ Result PcxImage::Parse(QByteArrayView data, int max_side) {
     }
     if (bytes_per_line < width) {
         return Result::Failure(QCoreApplication::translate(
-                                   "PcxImage", "its rows of %1 bytes are shorter than its width %2")
+                                   "PcxImage", "its rows of %1 bytes are shorter than its width %2",
+                                   nullptr, PluralCount(bytes_per_line))
                                    .arg(bytes_per_line)
                                    .arg(width));
     }
@@ -70,29 +135,11 @@ Result PcxImage::Parse(QByteArrayView data, int max_side) {
     picture.image_.indices = QByteArray(static_cast<qsizetype>(width) * height, '\0');
     char* out = picture.image_.indices.data();
 
-    // Runs may go on from one row into the next; the pad bytes past the width are dropped.
-    ByteReader rle(data.sliced(kHeaderSize, data.size() - kHeaderSize - QuakePalette::kSize));
-    const qint64 total = static_cast<qint64>(bytes_per_line) * height;
-    qint64 position = 0;
-    while (position < total) {
-        quint8 value = rle.U8();
-        qint64 run = 1;
-        if ((value & 0xC0) == 0xC0) {
-            run = value & 0x3F;
-            value = rle.U8();
-        }
-        if (!rle.Ok()) {
-            return Result::Failure(
-                QCoreApplication::translate("PcxImage", "its picture data ends after %1 of %2 rows")
-                    .arg(position / bytes_per_line)
-                    .arg(height));
-        }
-        for (; run > 0 && position < total; --run, ++position) {
-            const qint64 x = position % bytes_per_line;
-            if (x < width) {
-                out[(position / bytes_per_line) * width + x] = static_cast<char>(value);
-            }
-        }
+    const QByteArrayView rows =
+        data.sliced(kHeaderSize, data.size() - kHeaderSize - QuakePalette::kSize);
+    const Decoded decoded = DecodeRows(rows, width, height, bytes_per_line, out);
+    if (!decoded.whole) {
+        return Result::Failure(ShortData(data, width, height, bytes_per_line, decoded));
     }
     return picture;
 }

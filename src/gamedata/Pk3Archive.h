@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,9 +35,13 @@ class Pk3Archive {
     Pk3Archive() = default;
     // Makes that entry the current one; false when there is none.
     bool Locate(std::string_view name);
+    // Walks the directory for that name and makes its entry the current one: true when found,
+    // false when not, nullopt when the walk cannot tell.
+    std::optional<bool> ScanDirectory(const std::string& name);
 
     std::unique_ptr<Source> source_;
     void* zip_ = nullptr;  // minizip's unzFile
+    quint64 entries_ = 0;  // in the central directory
     std::string located_;  // the entry Locate found last
 };
 

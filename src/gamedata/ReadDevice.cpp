@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <string_view>
 
+#include "platform/PluralCount.h"
+
 namespace glyphwick {
 
 DataResult<QByteArray> ReadDeviceRange(QIODevice& device, qint64 offset, qint64 length) {
@@ -26,7 +28,8 @@ DataResult<QByteArray> ReadDeviceRange(QIODevice& device, qint64 offset, qint64 
         if (got == 0) {
             return DataResult<QByteArray>::Failure(
                 QCoreApplication::translate("ReadDevice",
-                                            "the data ends early (%1 of %2 bytes at byte %3)")
+                                            "the data ends early (%1 of %2 bytes at byte %3)",
+                                            nullptr, PluralCount(length))
                     .arg(done)
                     .arg(length)
                     .arg(offset));

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "gamedata/ByteReader.h"
+#include "platform/PluralCount.h"
 
 namespace glyphwick {
 
@@ -35,7 +36,8 @@ Result TgaImage::Parse(QByteArrayView data, int max_side) {
     const quint8 descriptor = reader.U8();
     if (!reader.Ok()) {
         return Result::Failure(
-            QCoreApplication::translate("TgaImage", "it is too short for a TGA picture (%1 bytes)")
+            QCoreApplication::translate("TgaImage", "it is too short for a TGA picture (%1 bytes)",
+                                        nullptr, PluralCount(data.size()))
                 .arg(data.size()));
     }
     if (type != kPlain && type != kRunLength) {
@@ -67,14 +69,16 @@ Result TgaImage::Parse(QByteArrayView data, int max_side) {
     reader.Skip(id_length);
     if (!reader.Ok()) {
         return Result::Failure(
-            QCoreApplication::translate("TgaImage", "it ends inside its image ID field (%1 bytes)")
+            QCoreApplication::translate("TgaImage", "it ends inside its image ID field (%1 bytes)",
+                                        nullptr, PluralCount(id_length))
                 .arg(id_length));
     }
     const int bytes_per_pixel = depth / 8;
     const qint64 pixels = static_cast<qint64>(width) * height;
     if (type == kPlain && reader.Remaining() < pixels * bytes_per_pixel) {
         return Result::Failure(
-            QCoreApplication::translate("TgaImage", "its pixels end early (%1 of %2 bytes)")
+            QCoreApplication::translate("TgaImage", "its pixels end early (%1 of %2 bytes)",
+                                        nullptr, PluralCount(pixels * bytes_per_pixel))
                 .arg(reader.Remaining())
                 .arg(pixels * bytes_per_pixel));
     }
@@ -129,7 +133,8 @@ Result TgaImage::Parse(QByteArrayView data, int max_side) {
             if (!reader.Ok()) {
                 return Result::Failure(
                     QCoreApplication::translate("TgaImage",
-                                                "its run-length data ends after %1 of %2 pixels")
+                                                "its run-length data ends after %1 of %2 pixels",
+                                                nullptr, PluralCount(pixels))
                         .arg(done)
                         .arg(pixels));
             }

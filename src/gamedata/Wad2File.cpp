@@ -4,6 +4,7 @@
 
 #include "gamedata/ByteReader.h"
 #include "gamedata/ReadDevice.h"
+#include "platform/PluralCount.h"
 
 namespace glyphwick {
 
@@ -30,7 +31,8 @@ Result Wad2File::Parse(QByteArray data) {
             QCoreApplication::translate(
                 "Wad2File",
                 "its lump table (%1 entries at byte %2) lies outside the file's %3 "
-                "bytes")
+                "bytes",
+                nullptr, PluralCount(count))
                 .arg(count)
                 .arg(table)
                 .arg(size));
@@ -56,7 +58,8 @@ Result Wad2File::Parse(QByteArray data) {
                 QCoreApplication::translate(
                     "Wad2File",
                     "its lump \"%1\" (%2 bytes at byte %3) points past the end of the "
-                    "file's %4 bytes")
+                    "file's %4 bytes",
+                    nullptr, PluralCount(lump.disk_size))
                     .arg(QString::fromLatin1(lump.name))
                     .arg(lump.disk_size)
                     .arg(lump.offset)

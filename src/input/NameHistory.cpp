@@ -54,6 +54,8 @@ void NameHistory::Apply(const Snapshot& snapshot) {
     // since may have changed.
     NameEditor::ComposeCommandLine(state.mode, snapshot.raw_source_text, state.command_line_text);
     editor_.RestoreState(std::move(state));
+    // The glyphs come back in the font the map shows now, not the one they were placed in.
+    editor_.RedrawGlyphs();
     settled_cursor_ = snapshot.cursor;
 }
 

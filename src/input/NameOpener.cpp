@@ -207,36 +207,25 @@ std::optional<NameTyping::Outcome> NameOpener::OpenFile(const QString& path) {
     }
     typing_.CancelCaret();
     editor_.NewName();
-    NameTyping::Outcome colour;
     // A name without codes is white in the game.
     const NameCodec& codec = modes_.CurrentCodec();
     if (codec.HasColours() && !line.hex) {
         const std::string white = codec.WhiteCode();
         modes_.ChooseCode(white);
-        const int row = modes_.RowOfCode(white);
-        if (row >= 0) {
-            colour.colour_row = row;
-        }
     }
-    NameTyping::Outcome outcome = typing_.PlaceName(codec.Unescape(line.name), line.hex);
-    if (!outcome.colour_row) {
-        outcome.colour_row = colour.colour_row;
-    }
+    NameTyping::Outcome outcome = typing_.PlaceName(codec.NameOfLine(line), line.hex);
     outcome.changed = true;
     if (outcome.refused > 0) {
         Report(QCoreApplication::translate(
-                   "NameOpener",
-                   "%1 character(s) of the name have no glyph in this mode and were "
-                   "left out.")
-                   .arg(outcome.refused));
+            "NameOpener", "%n characters of the name have no glyph in this mode and were left out.",
+            nullptr, outcome.refused));
     }
     if (outcome.dropped > 0) {
         Report(QCoreApplication::translate(
                    "NameOpener",
-                   "The name is longer than %1 slots: the last %2 glyph(s) were left "
-                   "out.")
-                   .arg(NameEditor::kSlotCount)
-                   .arg(outcome.dropped));
+                   "The name is longer than %1 slots: the last %n glyphs were left out.", nullptr,
+                   outcome.dropped)
+                   .arg(NameEditor::kSlotCount));
     }
     return outcome;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "names/NameCodec.h"
 
@@ -33,9 +34,13 @@ bool TakesForm(const NameCodec& codec, const NameLine& line) {
 }
 
 std::optional<Reading> Read(const NameCodec& codec, const NameLine& line) {
-    const DecodedName decoded = codec.Decode(codec.Unescape(line.name));
+    const DecodedName decoded = codec.Decode(codec.NameOfLine(line));
     for (const NameProblem& problem : decoded.problems) {
-        if (problem.kind != NameProblem::Kind::kRewritten) {
+        // No mode has a glyph for a double quote (it would end the saved line), so one that
+        // an escape let into the name says nothing about the game the line is for.
+        const bool quote = problem.kind == NameProblem::Kind::kNoGlyph &&
+                           problem.bytes.find_first_not_of('"') == std::string::npos;
+        if (problem.kind != NameProblem::Kind::kRewritten && !quote) {
             return std::nullopt;
         }
     }

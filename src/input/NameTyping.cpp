@@ -2,6 +2,8 @@
 
 #include <QChar>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "editor/NameEditor.h"
 #include "games/GlyphLookup.h"
@@ -49,7 +51,7 @@ void NameTyping::TypeByte(unsigned char byte, const GlyphLookup& lookup, Outcome
         if (match.state == CodeMatch::State::kComplete && match.length == pending_code_.size()) {
             const std::string code = std::move(pending_code_);
             pending_code_.clear();
-            ChooseCode(code, outcome);
+            ChooseCode(code);
             return;
         }
         // Not a colour code: its caret is a glyph of its own, as the game draws it, and the
@@ -84,13 +86,8 @@ void NameTyping::PlaceByte(unsigned char byte, const GlyphLookup& lookup, bool a
     outcome.changed = true;
 }
 
-void NameTyping::ChooseCode(const std::string& code, Outcome& outcome) {
-    if (modes_.ChooseCode(code)) {
-        const int row = modes_.RowOfCode(code);
-        if (row >= 0) {
-            outcome.colour_row = row;
-        }
-    }
+void NameTyping::ChooseCode(const std::string& code) {
+    modes_.ChooseCode(code);
 }
 
 bool NameTyping::Backspace() {
@@ -109,24 +106,82 @@ bool NameTyping::Backspace() {
     return true;
 }
 
+namespace {
+
+bool IsLineBreak(QChar c) {
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
+bool IsBlank(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+// Plain pasted text: its first line that holds more than blanks (a line break is LF, CR or
+// CR LF), and how many such lines follow it.
+std::pair<QString, int> FirstLine(QStringView text) {
+    std::vector<QStringView> lines;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !IsLineBreak(text[end])) {
+            ++end;
+        }
+        lines.push_back(text.mid(start, end - start));
+        if (end + 1 < text.size() && text[end] == QLatin1Char('\r') &&
+            text[end + 1] == QLatin1Char('\n')) {
+            ++end;
+        }
+        start = end + 1;
+    }
+    const auto filled = [](QStringView line) {
+        return !std::all_of(line.begin(), line.end(), IsBlank);
+    };
+    const auto first = std::find_if(lines.begin(), lines.end(), filled);
+    if (first == lines.end()) {
+        // Blanks only: they are what the user copied.
+        return {lines.front().toString(), 0};
+    }
+    return {first->toString(), static_cast<int>(std::count_if(first + 1, lines.end(), filled))};
+}
+
+}  // namespace
+
 NameTyping::Outcome NameTyping::Paste(const QString& text) {
     pending_code_.clear();
-    QString shown = text;
-    while (shown.endsWith(QLatin1Char('\n')) || shown.endsWith(QLatin1Char('\r'))) {
+    QStringView shown = text;
+    while (!shown.isEmpty() && IsLineBreak(shown.back())) {
         shown.chop(1);
     }
     const NameCodec& codec = modes_.CurrentCodec();
-    ImportedName imported = ImportName(codec, shown);
-    std::string name = imported.bytes;
-    bool hex_pairs = false;
-    const std::vector<NameLine> lines = FindNameLines(imported.bytes);
+    // A name line: its name as saved, every byte a glyph the name was given on purpose.
+    const ImportedName whole = ImportName(codec, shown);
+    const std::vector<NameLine> lines = FindNameLines(whole.bytes);
     if (!lines.empty()) {
-        // A copied name line holds the name as the command writes it.
-        name = codec.Unescape(lines.back().name);
-        hex_pairs = lines.back().hex && codec.Table() == TableKind::kHexadecimal;
+        const NameLine& line = lines.back();
+        Outcome outcome =
+            PlaceName(codec.NameOfLine(line), line.hex && codec.Table() == TableKind::kHexadecimal);
+        outcome.refused += whole.refused;
+        return outcome;
     }
-    Outcome outcome = PlaceName(name, hex_pairs);
+    // Plain text: a name is one line, and the control characters in it come from where it
+    // was copied (a tab from a table), not from the name.
+    auto [name, more_lines] = FirstLine(shown);
+    int controls = 0;
+    QString kept;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('\t')) {
+            kept.append(QLatin1Char(' '));
+        } else if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+            ++controls;
+        } else {
+            kept.append(c);
+        }
+    }
+    const ImportedName imported = ImportName(codec, kept);
+    Outcome outcome = PlaceName(imported.bytes, false);
     outcome.refused += imported.refused;
+    outcome.controls = controls;
+    outcome.lines_left_out = more_lines;
     return outcome;
 }
 
@@ -167,7 +222,7 @@ NameTyping::Outcome NameTyping::PlaceName(std::string_view name, bool hex_pairs)
             continue;
         }
         if (!slot.colour.empty() && room > 0) {
-            ChooseCode(slot.colour, outcome);
+            ChooseCode(slot.colour);
         }
         fill([&] { editor_.ClickCell(slot.cell); });
     }

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringView>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,10 +22,11 @@ class NameTyping {
     NameTyping(NameEditor& editor, GameModes& modes);
 
     struct Outcome {
-        bool changed = false;           // a slot was filled or emptied
-        int refused = 0;                // characters no cell of the mode yields
-        int dropped = 0;                // glyphs beyond the last slot, left out
-        std::optional<int> colour_row;  // the colour list row a `^` code chose, the last one
+        bool changed = false;    // a slot was filled or emptied
+        int refused = 0;         // characters no cell of the mode yields
+        int dropped = 0;         // glyphs beyond the last slot, left out
+        int controls = 0;        // control characters of pasted text, left out
+        int lines_left_out = 0;  // lines of pasted text after the one pasted
     };
 
     // The text of one key press. With the alternate half on, the Quake-family modes type the
@@ -35,9 +35,10 @@ class NameTyping {
     // Empties the slot before the cursor and moves the cursor back onto it; a `^` typed but
     // not yet placed is taken back instead. False when there was nothing to take back.
     bool Backspace();
-    // Clipboard text from the cursor on: the name of the last name line in it, else the text
-    // itself without its final line break. The alternate half does not apply: pasted text
-    // holds the upper-half bytes itself.
+    // Clipboard text from the cursor on: the name of the last name line in it, else the
+    // text's first line that holds more than blanks, its tabs as spaces and its other
+    // control characters (below 0x20, and 0x7F) left out. The alternate half does not apply:
+    // pasted text holds the upper-half bytes itself.
     Outcome Paste(const QString& text);
     // A name's bytes from the cursor on, at most up to slot 25. hex_pairs: the name is written
     // as the hexadecimal mode writes it, two digits a glyph.
@@ -54,7 +55,7 @@ class NameTyping {
   private:
     void TypeByte(unsigned char byte, const GlyphLookup& lookup, Outcome& outcome);
     void PlaceByte(unsigned char byte, const GlyphLookup& lookup, bool alternate, Outcome& outcome);
-    void ChooseCode(const std::string& code, Outcome& outcome);
+    void ChooseCode(const std::string& code);
 
     NameEditor& editor_;
     GameModes& modes_;

@@ -33,10 +33,30 @@ QString FamilyName(GameFamily family) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+// How the modes tell apart the art a charset shows (ModeValues::art): a game's art as the
+// Quake III Arena colour list and the Quake family draw it, and the art of the games played
+// today, tinted by any colour.
+int ClassicArt(GameFamily family) {
+    return 1 + static_cast<int>(family);
+}
+int TintedArt(GameFamily family) {
+    return 16 + static_cast<int>(family);
+}
+
+std::uint32_t Rgb(QRgb colour) {
+    return colour & 0xFFFFFFu;
+}
+
 }  // namespace
 
 GameModes::GameModes(NameEditor& editor, Services& services, QString data_dir)
-    : editor_(editor), services_(services), data_dir_(std::move(data_dir)) {}
+    : editor_(editor), services_(services), data_dir_(std::move(data_dir)) {
+    editor_.SetGlyphSource([this](int art, std::uint32_t tint) { return CharsetOf(art, tint); });
+}
+
+GameModes::~GameModes() {
+    editor_.SetGlyphSource({});
+}
 
 QString GameModes::BitmapPath(std::string_view relative) const {
     return data_dir_ + QLatin1Char('/') +
@@ -214,42 +234,93 @@ void GameModes::SetQuake3Values() {
     ShowEmptyCommand();
 }
 
+// The font found once for the game is tinted in memory: a colour click never reads the disk.
 bool GameModes::ShowTint(std::uint32_t rgb) {
-    if (fonts_ != nullptr && state_.tinted_family) {
-        const GameFontLoad load = fonts_->Load(*state_.tinted_family);
-        if (load.outcome == GameFontLoad::Outcome::kLoaded) {
-            editor_.Mode().charset = load.font->TintedCharset(static_cast<QRgb>(rgb));
+    if (state_.tinted_family) {
+        if (const GameFont* font = FontToShow(*state_.tinted_family)) {
+            editor_.Mode().charset = font->TintedCharset(static_cast<QRgb>(rgb));
             state_.art = kQuake3WhiteBitmap;
             state_.game_font = true;
+            MarkArt(TintedArt(*state_.tinted_family), rgb);
             return true;
-        }
-        if (load.outcome == GameFontLoad::Outcome::kFailed) {
-            ReportFontFailure(*state_.tinted_family, load);
-            return false;
         }
     }
     return ShowBuiltInTint(rgb);
 }
 
-bool GameModes::ShowBuiltInTint(std::uint32_t rgb) {
+CharsetLoadResult GameModes::BuiltInTint(std::uint32_t rgb, QString* path) const {
     // Black glyphs on the black map: the built-in black art has an outline of its own.
     if ((rgb & 0xFFFFFF) == 0) {
-        if (!LoadCharsetFile(BitmapPath(kColorList[2].bitmap))) {
-            return false;
-        }
-    } else {
-        const CharsetLoadResult white = CharsetBitmap::Load(BitmapPath(kQuake3WhiteBitmap));
-        if (!white.bitmap) {
-            services_.ShowText(
-                QStringLiteral("ERROR - Could not load the charset bitmap \"%1\": %2.")
-                    .arg(BitmapPath(kQuake3WhiteBitmap), white.error));
-            return false;
-        }
-        editor_.Mode().charset = GameFont::TintWhiteArt(*white.bitmap, static_cast<QRgb>(rgb));
+        *path = BitmapPath(kColorList[2].bitmap);
+        return CharsetBitmap::Load(*path);
+    }
+    *path = BitmapPath(kQuake3WhiteBitmap);
+    CharsetLoadResult white = CharsetBitmap::Load(*path);
+    if (white.bitmap) {
+        white.bitmap = GameFont::TintWhiteArt(*white.bitmap, static_cast<QRgb>(rgb));
+    }
+    return white;
+}
+
+bool GameModes::ShowBuiltInTint(std::uint32_t rgb) {
+    QString path;
+    CharsetLoadResult loaded = BuiltInTint(rgb, &path);
+    if (!ShowLoaded(path, std::move(loaded))) {
+        return false;
     }
     state_.art = kQuake3WhiteBitmap;
     state_.game_font = false;
+    MarkArt(state_.tinted_family ? TintedArt(*state_.tinted_family) : 0, rgb);
     return true;
+}
+
+void GameModes::MarkArt(int art, std::uint32_t tint) {
+    editor_.Mode().art = art;
+    editor_.Mode().tint = tint & 0xFFFFFFu;
+}
+
+const GameFont* GameModes::FontToShow(GameFamily family) {
+    if (fonts_ == nullptr) {
+        return nullptr;
+    }
+    // What cannot be read was passed over and is told in the font note, not in a message box.
+    const GameFontLoad& load = fonts_->Load(family);
+    return load.outcome == GameFontLoad::Outcome::kLoaded ? &*load.font : nullptr;
+}
+
+// The charset a placed glyph is drawn from again: the art on the map in the glyph's own
+// colour, or nothing for a glyph of other art (placed in an earlier mode).
+std::optional<CharsetBitmap> GameModes::CharsetOf(int art, std::uint32_t tint) {
+    const ModeValues& mode = editor_.Mode();
+    if (art == 0 || art != mode.art) {
+        return std::nullopt;
+    }
+    if (tint == mode.tint) {
+        return mode.charset;
+    }
+    const std::optional<GameArt> shown = CurrentArt();
+    if (!shown) {
+        return std::nullopt;
+    }
+    if (state_.game_font) {
+        const GameFont* font = FontToShow(shown->family);
+        if (font == nullptr) {
+            return std::nullopt;
+        }
+        return font->TintedCharset(static_cast<QRgb>(tint));
+    }
+    QString path;
+    if (state_.tinted_family) {
+        return BuiltInTint(tint, &path).bitmap;
+    }
+    // The Quake III Arena colour list draws each colour from a bitmap of its own.
+    for (const ColorEntry& entry : kColorList) {
+        if (const std::optional<GameArt> colour = GameArtOf(entry.bitmap);
+            colour && Rgb(GameFont::EngineColour(colour->colour)) == tint) {
+            return CharsetBitmap::Load(BitmapPath(entry.bitmap)).bitmap;
+        }
+    }
+    return std::nullopt;
 }
 
 void GameModes::SetSettings(AppSettings* settings) {
@@ -313,6 +384,17 @@ bool GameModes::ChooseCode(const std::string& code) {
         RememberRecentColour(code);
     }
     return true;
+}
+
+std::optional<int> GameModes::ColourRowInForce() const {
+    if (!state_.color_list_enabled) {
+        return std::nullopt;
+    }
+    const int row = RowOfCode(editor_.Mode().color_code);
+    if (row < 0) {
+        return std::nullopt;
+    }
+    return row;
 }
 
 void GameModes::ChooseGameColour(int index) {
@@ -425,21 +507,13 @@ void GameModes::EnableSaveItems() {
     state_.gamespy_enabled = true;
 }
 
-// A built-in bitmap, or the game's font in its place where the user wants it and it is found.
+// A built-in bitmap, or the game's font in its place where the user wants it and it is found;
+// game data that cannot be read leaves the built-in art.
 bool GameModes::LoadCharset(std::string_view relative) {
-    const std::optional<GameArt> art = GameArtOf(relative);
-    if (fonts_ != nullptr && art) {
-        const GameFontLoad load = fonts_->Load(art->family);
-        if (load.outcome == GameFontLoad::Outcome::kLoaded) {
-            ShowGameFont(relative, *load.font, art->colour);
+    if (const std::optional<GameArt> art = GameArtOf(relative)) {
+        if (const GameFont* font = FontToShow(art->family)) {
+            ShowGameFont(relative, *font, *art);
             return true;
-        }
-        if (load.outcome == GameFontLoad::Outcome::kFailed) {
-            ReportFontFailure(art->family, load);
-            // At start-up the program still starts, with the built-in art.
-            if (!starting_up_) {
-                return false;
-            }
         }
     }
     return LoadBuiltInArt(relative);
@@ -451,16 +525,22 @@ bool GameModes::LoadBuiltInArt(std::string_view relative) {
     }
     state_.art = relative;
     state_.game_font = false;
+    const std::optional<GameArt> art = GameArtOf(relative);
+    MarkArt(art ? ClassicArt(art->family) : 0,
+            art ? Rgb(GameFont::EngineColour(art->colour)) : 0xFFFFFFu);
     return true;
 }
 
-void GameModes::ShowGameFont(std::string_view relative, const GameFont& font, int colour) {
-    editor_.Mode().charset = font.Charset(colour);
+void GameModes::ShowGameFont(std::string_view relative, const GameFont& font, GameArt art) {
+    editor_.Mode().charset = font.Charset(art.colour);
     state_.art = relative;
     state_.game_font = true;
+    MarkArt(ClassicArt(art.family), Rgb(GameFont::EngineColour(art.colour)));
 }
 
 void GameModes::ReportFontFailure(GameFamily family, const GameFontLoad& load) {
+    // Said in the box; the note would only repeat it.
+    note_dismissed_[static_cast<std::size_t>(family)] = true;
     services_.ShowText(
         QCoreApplication::translate("GameModes",
                                     "ERROR - Could not read the %1 font from %2: %3.\r"
@@ -488,14 +568,15 @@ std::optional<GameArt> GameModes::CurrentArt() const {
 
 // The game's font in the colour of the map: a colour index of the Quake III Arena list, or
 // the colour of a game played today.
-void GameModes::ShowFont(const GameFont& font, int colour) {
+void GameModes::ShowFont(const GameFont& font, GameArt art) {
     if (state_.tinted_family) {
         editor_.Mode().charset = font.TintedCharset(static_cast<QRgb>(state_.tint));
         state_.game_font = true;
+        MarkArt(TintedArt(*state_.tinted_family), state_.tint);
         return;
     }
     const std::string relative = state_.art;
-    ShowGameFont(relative, font, colour);
+    ShowGameFont(relative, font, art);
 }
 
 std::optional<GameFamily> GameModes::ArtFamily() const {
@@ -517,9 +598,13 @@ bool GameModes::UseGameFont(bool use) {
             return false;
         }
         RememberFontChoice(art->family, false, {});
+        editor_.RedrawGlyphs();
         return true;
     }
-    const GameFontLoad load = fonts_->Find(art->family);
+    // Asked for: the disk is searched again, as the data may have been mended meanwhile.
+    fonts_->SearchAgain(art->family);
+    NewFontNote(art->family);
+    const GameFontLoad& load = fonts_->Find(art->family);
     if (load.outcome == GameFontLoad::Outcome::kFailed) {
         ReportFontFailure(art->family, load);
         return false;
@@ -533,8 +618,9 @@ bool GameModes::UseGameFont(bool use) {
                 .arg(FamilyName(art->family), GameFontLoader::FontFile(art->family)));
         return false;
     }
-    ShowFont(*load.font, art->colour);
+    ShowFont(*load.font, *art);
     RememberFontChoice(art->family, true, {});
+    editor_.RedrawGlyphs();
     return true;
 }
 
@@ -556,7 +642,9 @@ bool GameModes::ChooseGameFolder() {
     if (!choice || choice->path.isEmpty()) {
         return false;
     }
-    const GameFontLoad load = GameFontLoader::Load(family, choice->path);
+    // A damaged archive in the folder is passed over like anywhere else; the folder is
+    // refused only when it holds no usable font at all.
+    GameFontLoad load = GameFontLoader::Load(family, choice->path);
     if (load.outcome == GameFontLoad::Outcome::kFailed) {
         ReportFontFailure(family, load);
         return false;
@@ -572,13 +660,75 @@ bool GameModes::ChooseGameFolder() {
                      GameFontLoader::BaseFolders(family).join(QStringLiteral(", "))));
         return false;
     }
-    ShowFont(*load.font, art->colour);
+    ShowFont(*load.font, *art);
     RememberFontChoice(family, true, choice->path);
+    fonts_->Keep(family, std::move(load));
+    NewFontNote(family);
+    editor_.RedrawGlyphs();
     return true;
 }
 
+void GameModes::NewFontNote(GameFamily family) {
+    note_dismissed_[static_cast<std::size_t>(family)] = false;
+}
+
+void GameModes::DismissFontNote() {
+    if (const std::optional<GameFamily> family = ArtFamily()) {
+        note_dismissed_[static_cast<std::size_t>(*family)] = true;
+    }
+}
+
+std::optional<GameModes::FontNote> GameModes::FontNoteNow() const {
+    const std::optional<GameFamily> family = ArtFamily();
+    if (!family || note_dismissed_[static_cast<std::size_t>(*family)] ||
+        !fonts_->WantsGameFont(*family)) {
+        return std::nullopt;
+    }
+    const GameFontLoad* load = fonts_->Searched(*family);
+    if (load == nullptr || load->skipped.empty()) {
+        return std::nullopt;
+    }
+    const auto count = static_cast<int>(load->skipped.size());
+    const auto place = [](const GameFileSearch::Skipped& skipped) {
+        return QStringLiteral("%1: %2").arg(skipped.where, skipped.error);
+    };
+    FontNote note;
+    note.summary =
+        QCoreApplication::translate(
+            "GameModes", "Skipped %n places while looking for the %1 font: %2", nullptr, count)
+            .arg(FamilyName(*family), place(load->skipped.front()));
+    QStringList lines{
+        QCoreApplication::translate("GameModes",
+                                    "These places were passed over while looking for the %1 font:")
+            .arg(FamilyName(*family))};
+    for (const GameFileSearch::Skipped& skipped : load->skipped) {
+        lines << place(skipped);
+    }
+    lines << (load->outcome == GameFontLoad::Outcome::kLoaded
+                  ? QCoreApplication::translate("GameModes", "The font shown is %1.")
+                        .arg(load->source)
+                  : QCoreApplication::translate("GameModes", "The built-in art is shown."));
+    note.details = lines.join(QLatin1Char('\n'));
+    return note;
+}
+
 bool GameModes::LoadCharsetFile(const QString& path) {
-    CharsetLoadResult loaded = CharsetBitmap::Load(path);
+    return ShowLoaded(path, CharsetBitmap::Load(path));
+}
+
+bool GameModes::ShowLoaded(const QString& path, CharsetLoadResult loaded) {
+    // A colour click loads its bitmap again each time: the damage is news only once.
+    if (!loaded.damage.isEmpty() && told_damage_.value(path) != loaded.damage) {
+        told_damage_.insert(path, loaded.damage);
+        MessageRequest request;
+        request.icon = MessageIcon::kWarning;
+        request.text =
+            QCoreApplication::translate("GameModes",
+                                        "The charset bitmap \"%1\" is damaged: %2. The map shows "
+                                        "them black.")
+                .arg(path, loaded.damage);
+        services_.ShowMessage(request);
+    }
     if (loaded.bitmap) {
         editor_.Mode().charset = std::move(*loaded.bitmap);
         return true;
@@ -619,6 +769,7 @@ bool GameModes::LoadModBitmap(const QString& path) {
     }
     state_.art.clear();
     state_.game_font = false;
+    MarkArt(0, 0xFFFFFF);
     state_.mod_charset = QFileInfo(path).absoluteFilePath();
     return true;
 }

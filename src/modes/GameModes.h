@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,7 +21,6 @@ namespace glyphwick {
 
 class AppSettings;
 class GameFont;
-class AppSettings;
 class DialogFolders;
 class NameCodec;
 class GameFonts;
@@ -53,6 +54,9 @@ class GameModes {
     };
 
     GameModes(NameEditor& editor, Services& services, QString data_dir);
+    ~GameModes();
+    GameModes(const GameModes&) = delete;
+    GameModes& operator=(const GameModes&) = delete;
 
     // Enters the Quake III Arena mode at program start. A missing charset is reported and
     // leaves an empty map; the program still starts.
@@ -79,6 +83,9 @@ class GameModes {
     // ioquake3, "^x37C" in DarkPlaces) becomes the colour in force, as a list click would make
     // it. False when the mode takes no such code or its picture cannot be shown.
     bool ChooseCode(const std::string& code);
+    // The row of the code in force, which the list shows chosen; nullopt while the list is
+    // off or holds no row of that code.
+    std::optional<int> ColourRowInForce() const;
     // Where the last mode and colour and the codes picked lately are remembered; without it
     // (nullptr) nothing is remembered beyond this run.
     void SetSettings(AppSettings* settings);
@@ -103,13 +110,24 @@ class GameModes {
     // The game whose art the map shows, when a font of that game can take its place.
     std::optional<GameFamily> ArtFamily() const;
     bool ShowsGameFont() const { return state_.game_font; }
-    // "The game's font" (true) or "Built-in art" (false) for the game of the map. Only the
-    // map changes (placed glyphs keep their pictures), and the choice is remembered; a font
-    // that cannot be found or read is reported and changes nothing.
+    // "The game's font" (true, searching the disk again) or "Built-in art" (false) for the
+    // game of the map; the map and the glyphs placed from it change at once, and the choice
+    // is remembered. When no usable font is found it is reported and nothing changes.
     bool UseGameFont(bool use);
     // "Game folder…": the user points at the game's folder or an archive; its font is shown
-    // and the folder remembered. A folder without a readable font changes nothing.
+    // and the folder remembered. Places in it that cannot be read are passed over; a folder
+    // without any usable font changes nothing.
     bool ChooseGameFolder();
+
+    // What the window tells beside the name check while the map shows a game's art whose
+    // search passed over places that cannot be read: a line and every place with its fault.
+    struct FontNote {
+        QString summary;
+        QString details;
+    };
+    std::optional<FontNote> FontNoteNow() const;
+    // The user has seen the note; it comes back only with the game's next search.
+    void DismissFontNote();
 
     // The set-up routines shared by several items; each returns false when its charset
     // could not be loaded (after reporting it), possibly half-way through.
@@ -137,17 +155,29 @@ class GameModes {
     // art times the colour.
     bool ShowTint(std::uint32_t rgb);
     bool ShowBuiltInTint(std::uint32_t rgb);
+    // The built-in art of the games played today in a colour; path: the bitmap read.
+    CharsetLoadResult BuiltInTint(std::uint32_t rgb, QString* path) const;
+    // The game's font to show for the family, when the user wants it and it was found.
+    const GameFont* FontToShow(GameFamily family);
+    // What the map shows, for the glyphs placed from it (ModeValues::art and tint).
+    void MarkArt(int art, std::uint32_t tint);
+    // The glyph source of the editor: the art on the map in another colour.
+    std::optional<CharsetBitmap> CharsetOf(int art, std::uint32_t tint);
     void ChooseGameColour(int index);
     void RememberRecentColour(const std::string& code);
     // The game and colour the map shows, when a game's font can take the place of the art.
     std::optional<GameArt> CurrentArt() const;
-    void ShowFont(const GameFont& font, int colour);
+    void ShowFont(const GameFont& font, GameArt art);
     bool LoadCharset(std::string_view relative);
     bool LoadCharsetFile(const QString& path);
+    // Shows a loaded charset, or reports why it could not be loaded; a damaged file is told
+    // once per run.
+    bool ShowLoaded(const QString& path, CharsetLoadResult loaded);
     bool LoadBuiltInArt(std::string_view relative);
     bool LoadModBitmap(const QString& path);
-    void ShowGameFont(std::string_view relative, const GameFont& font, int colour);
+    void ShowGameFont(std::string_view relative, const GameFont& font, GameArt art);
     void ReportFontFailure(GameFamily family, const GameFontLoad& load);
+    void NewFontNote(GameFamily family);
     void RememberFontChoice(GameFamily family, bool use_game_font, const QString& folder);
     bool ChooseModBitmap(ModeItem item);
     void EnableSaveItems();
@@ -163,6 +193,9 @@ class GameModes {
     DialogFolders* folders_ = nullptr;
     ModeColours colours_;
     bool starting_up_ = false;
+    // The damage already told, by the path of the charset file.
+    QHash<QString, QString> told_damage_;
+    std::array<bool, kGameFamilies.size()> note_dismissed_{};
 };
 
 }  // namespace glyphwick

@@ -7,6 +7,7 @@
 #include "games/GlyphTables.h"
 #include "games/HexDigit.h"
 #include "games/Oklab.h"
+#include "names/NameLines.h"
 
 namespace glyphwick {
 
@@ -169,6 +170,28 @@ std::string NameCodec::Unescape(std::string_view quoted) const {
     for (std::size_t i = 0; i < quoted.size(); ++i) {
         out += quoted[i];
         if (IsEscaped(quoted[i]) && i + 1 < quoted.size() && quoted[i + 1] == quoted[i]) {
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string NameCodec::NameOfLine(const NameLine& line) const {
+    const bool ours = line.marked || line.command == NameLine::Command::kMarkOnly;
+    if (!doubles_escapes_ || ours) {
+        return Unescape(line.name);
+    }
+    const std::string_view text = std::string_view(line.text).substr(line.name_start);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] == '"') {
+            break;
+        }
+        out += text[i];
+        if ((IsEscaped(text[i]) && next == text[i]) || (text[i] == '\\' && next == '"')) {
+            out.back() = next;
             ++i;
         }
     }

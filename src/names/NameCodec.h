@@ -16,6 +16,8 @@
 
 namespace glyphwick {
 
+struct NameLine;
+
 // One slot of a name as a codec reads and writes it.
 struct CodedSlot {
     int cell = -1;       // the glyph's cell; -1 for an empty slot (a space in the name)
@@ -106,6 +108,10 @@ class NameCodec final : public NameFormat {
     std::string CommandLine(std::string_view raw) const;
     // The name's bytes back from what the command's quotes hold (the escapes undone).
     std::string Unescape(std::string_view quoted) const;
+    // The name a config line holds, as the game's console reads it. In DarkPlaces a line this
+    // program wrote has every '\\' and '$' doubled up to our mark; any other line is read from
+    // its opening quote to the first quote no backslash escapes ("\\\"" is a quote in the name).
+    std::string NameOfLine(const NameLine& line) const;
     // The slots of a name's bytes. Bytes without a glyph are left out and named; a space is
     // an empty slot, or the space glyph right after a colour code; a code at the very end is
     // a space glyph in that colour (Encode trims the space and keeps the code).

@@ -114,6 +114,7 @@ std::optional<std::size_t> ReadCommand(std::string_view bytes, std::size_t start
         return std::nullopt;
     }
     const std::size_t first = *name_start;
+    found.name_start = first - start;
 
     // Ours first: the name runs to the known tail, whatever bytes it holds. No table yields
     // a CR, and Save Name ends lines with CR LF, so a CR ends the search; so does the next

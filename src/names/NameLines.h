@@ -15,11 +15,12 @@ struct NameLine {
         kMarkOnly,  // a name with only our end mark after it, as the generic modes save it
     };
     Command command = Command::kName;
-    std::string name;     // the name's bytes, as the line holds them
-    bool hex = false;     // `"u` right after the closing quote: the hexadecimal mode's form
-    bool marked = false;  // ends in the comment mark this program writes
-    std::string text;     // the whole line (it may span a line break held by the name)
-    int line = 0;         // number of the line it starts on, from 1
+    std::string name;            // the name's bytes, as the line holds them
+    bool hex = false;            // `"u` right after the closing quote: the hexadecimal mode's form
+    bool marked = false;         // ends in the comment mark this program writes
+    std::string text;            // the whole line (it may span a line break held by the name)
+    std::size_t name_start = 0;  // where name begins in text
+    int line = 0;                // number of the line it starts on, from 1
 };
 
 // The longest name this program writes: 25 slots of a colour code and three spaces.
@@ -27,7 +28,8 @@ inline constexpr std::size_t kLongestSavedName = 25 * 5;
 
 // Every name line of a file's bytes, in file order. A line this program wrote is read up to
 // its known end mark, so a name holding a double quote or a line break is read whole; any
-// other line as the games read it: up to the closing quote or the end of the line.
+// other line as the games read it: up to the closing quote or the end of the line. (DarkPlaces
+// lets a backslash escape a quote: text and name_start let the opener read it that way.)
 std::vector<NameLine> FindNameLines(std::string_view bytes);
 
 }  // namespace glyphwick

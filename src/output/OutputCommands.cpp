@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 #include <algorithm>
 #include <bit>
 #include <utility>
@@ -128,6 +129,9 @@ void OutputCommands::SaveName() {
         QCoreApplication::translate("OutputCommands", "Save As..."), kSaveNameFilters, QString());
     request.sidebar_dirs = ExistingFolders(settings_.game_config_dirs);
     StartIn(request, QStringLiteral("save-name"), true);
+    // The dialog would ask whether to replace a file that Save Name keeps; it is asked below
+    // in words that say what happens.
+    request.confirm_overwrite = false;
     std::optional<FileChoice> chosen = services_.ChooseFile(request);
     if (!chosen || chosen->path.isEmpty()) {
         return;
@@ -138,6 +142,9 @@ void OutputCommands::SaveName() {
         return;
     }
     const QString title = choice.title.isEmpty() ? QFileInfo(choice.path).fileName() : choice.title;
+    if (QFileInfo(choice.path).isFile() && !ConfirmAddToFile(choice.path)) {
+        return;
+    }
 
     // A file is new only when nothing is there; anything that exists but cannot be read is
     // refused, since writing the name alone would throw its content away.
@@ -168,6 +175,20 @@ void OutputCommands::SaveName() {
         is_new ? QCoreApplication::translate("OutputCommands", "File Saved!\r") + ExecMessage(title)
                : ExecMessage(title);
     services_.ShowText(text);
+}
+
+bool OutputCommands::ConfirmAddToFile(const QString& path) {
+    MessageRequest request;
+    request.text = QCoreApplication::translate(
+                       "OutputCommands",
+                       "\"%1\" already exists.\rIt will keep its content and get the name line "
+                       "at the end.")
+                       .arg(ShownPath(path));
+    request.buttons = MessageButtons::kYesNo;
+    request.icon = MessageIcon::kQuestion;
+    request.yes_caption = QCoreApplication::translate("OutputCommands", "Add Name Line");
+    request.no_caption = QCoreApplication::translate("OutputCommands", "Cancel");
+    return services_.ShowMessage(request) == MessageAnswer::kYes;
 }
 
 bool OutputCommands::ConfirmBrokenLine() {
@@ -222,7 +243,10 @@ void OutputCommands::SaveNameInGameSpy() {
     gamespy_running_ = true;
     const std::string path = kGameSpyProfiles + editor_.RawSourceText();
     const std::weak_ptr<bool> alive = alive_;
-    services_.CreateRegistryKeyInBackground(RegistryRoot::kCurrentUser, path,
+    WaitRequest wait;
+    wait.text =
+        QCoreApplication::translate("OutputCommands", "Saving the name to GameSpy\u00AE...");
+    services_.CreateRegistryKeyInBackground(RegistryRoot::kCurrentUser, path, wait,
                                             [this, alive](const RegistryResult& result) {
                                                 if (alive.expired()) {
                                                     return;
@@ -233,6 +257,15 @@ void OutputCommands::SaveNameInGameSpy() {
 }
 
 void OutputCommands::ReportGameSpy(const RegistryResult& result) {
+    if (result.cancelled) {
+        QString text = QCoreApplication::translate(
+            "OutputCommands", "Saving the name to GameSpy\u00AE was cancelled.");
+        if (!result.error.isEmpty()) {
+            text += QLatin1Char('\r') + result.error;
+        }
+        services_.ShowText(text);
+        return;
+    }
     if (!result.ok) {
         services_.ShowText(ErrorPrefix() +
                            QCoreApplication::translate(
@@ -366,6 +399,21 @@ void OutputCommands::OpenInTextEditor(const QString& path) {
     }
 }
 
+namespace {
+
+// A link whose text a reader takes in: the page's file name for a page on this computer (the
+// help page shipped with the program), else the address itself.
+QString LinkHtml(const QString& address) {
+    const QUrl url(address);
+    const QString shown = url.isLocalFile() && !QFileInfo(url.toLocalFile()).fileName().isEmpty()
+                              ? QFileInfo(url.toLocalFile()).fileName()
+                              : address;
+    return QStringLiteral("<a href=\"%1\">%2</a>")
+        .arg(address.toHtmlEscaped(), shown.toHtmlEscaped());
+}
+
+}  // namespace
+
 QString OutputCommands::AboutText() const {
     const LinkSettings& links = settings_.links;
     const QString mail =
@@ -374,23 +422,30 @@ QString OutputCommands::AboutText() const {
             : links.mail_address;
     return QStringList{
         QCoreApplication::translate("OutputCommands",
-                                    "For help and news, visit the Glyphwick home page: ") +
-            links.home_page,
-        QCoreApplication::translate("OutputCommands", "E-mail the maker: ") + mail,
+                                    "For help and news, visit the Glyphwick home page: ")
+                .toHtmlEscaped() +
+            LinkHtml(links.home_page),
+        (QCoreApplication::translate("OutputCommands", "E-mail the maker: ") + mail)
+            .toHtmlEscaped(),
         QCoreApplication::translate(
             "OutputCommands",
             "Glyphwick G2 v4.26, copyright \u00A9 the Glyphwick authors. Free "
-            "software under the GNU GPL, version 3 or later; no warranty."),
+            "software under the GNU GPL, version 3 or later; no warranty.")
+            .toHtmlEscaped(),
         QCoreApplication::translate(
             "OutputCommands",
             "Thanks to our testers for their support, and to our web designer for "
-            "the web pages."),
+            "the web pages.")
+            .toHtmlEscaped(),
     }
         .join(QLatin1Char('\r'));
 }
 
 void OutputCommands::About() {
-    services_.ShowText(AboutText());
+    MessageRequest request;
+    request.text = AboutText();
+    request.rich_text = true;
+    services_.ShowMessage(request);
 }
 
 void OutputCommands::EmailMe() {

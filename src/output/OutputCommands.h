@@ -26,8 +26,9 @@ class OutputCommands {
                    OutputSettings settings = OutputSettings::ForThisProgram());
 
     void SaveName();  // File > Save Name; asks first if the name breaks the line
-    // File > Save Name in GameSpy. The key is made in the background; its message comes
-    // when that ends, and another save meanwhile is refused.
+    // File > Save Name in GameSpy. The key is made in the background, with a wait window
+    // whose Cancel stops it; its message comes when that ends, and another save meanwhile is
+    // refused.
     void SaveNameInGameSpy();
     // File > Export name as Bitmap. strip: the preview strip as displayed, one pixel per
     // logical pixel; background: the system button-face colour.
@@ -42,7 +43,8 @@ class OutputCommands {
     void GotoHomepage();
     void GameSpyHomepage();
 
-    // The About box's text: four lines joined by lone carriage returns.
+    // The About box's text: four lines of HTML joined by lone carriage returns; the home page
+    // is a link that names the page rather than spelling out its address.
     QString AboutText() const;
     // The web address opened last (empty before the first).
     const QString& LinkTarget() const { return link_target_; }
@@ -57,6 +59,9 @@ class OutputCommands {
     // A name whose bytes would end the quoted name in a config line is saved only when the
     // user says so; Cancel is the default.
     bool ConfirmBrokenLine();
+    // Save Name into an existing file: says that it keeps its content and gets the name line
+    // at the end; adding it is the default.
+    bool ConfirmAddToFile(const QString& path);
     void CopyToClipboard(const std::string& text);
     // Writes a work file into the first work folder that takes it; returns its path, or an
     // empty string after reporting the failure.

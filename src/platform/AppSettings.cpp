@@ -2,8 +2,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtGlobal>
+#include <optional>
+
+#include "platform/RegularFile.h"
+#include "platform/WholeFile.h"
 
 namespace glyphwick {
 
@@ -16,85 +24,226 @@ QString Key(const QString& game, const char* name) {
 constexpr char kGameFont[] = "game";
 constexpr char kBuiltInArt[] = "built-in";
 
+// Where QSettings keeps a user's INI file, worked out without letting QSettings open it (and
+// the organisation-wide and system-wide files it would read besides).
+QString UserFile() {
+#if defined(Q_OS_WIN)
+    QString base = qEnvironmentVariable("APPDATA");
+    if (base.isEmpty()) {
+        base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    }
+#elif defined(Q_OS_DARWIN)
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    const QString base =
+        QDir::isAbsolutePath(config) ? config : QDir::homePath() + QStringLiteral("/.config");
+#else
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+#endif
+    return base + QStringLiteral("/Glyphwick/glyphwick.ini");
+}
+
+QString NotASettingsFile(const QString& file) {
+    return QCoreApplication::translate("AppSettings",
+                                       "the settings file \"%1\" is not a settings file")
+        .arg(QDir::toNativeSeparators(file));
+}
+
+QString CannotWrite(const QString& file, const QString& reason) {
+    return QCoreApplication::translate("AppSettings",
+                                       "the settings file \"%1\" cannot be written: %2")
+        .arg(QDir::toNativeSeparators(file), reason);
+}
+
+// QSettings reads and writes the INI format only through a file it opens itself, and it opens
+// a FIFO as readily as a file. So it only ever sees a copy in a folder of this process's own:
+// the user's file is read and written by RegularFile and WholeFile, which refuse anything but
+// a regular file.
+class IniCopy {
+  public:
+    explicit IniCopy(const QByteArray& bytes) {
+        if (!dir_.isValid()) {
+            error_ = QCoreApplication::translate("AppSettings", "no temporary folder (%1)")
+                         .arg(dir_.errorString());
+            return;
+        }
+        QFile file(Path());
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+            !file.flush()) {
+            error_ = file.errorString();
+            return;
+        }
+        file.close();
+        settings_.emplace(Path(), QSettings::IniFormat);
+        // QSettings reads the file on first use, and only then knows whether it can.
+        settings_->allKeys();
+        if (settings_->status() != QSettings::NoError) {
+            unreadable_ = true;
+            error_ = QCoreApplication::translate("AppSettings", "it is not a settings file");
+        }
+    }
+
+    // Empty when the copy holds the file's settings.
+    QString Error() const { return error_; }
+    // The bytes are not in the INI format.
+    bool Unreadable() const { return unreadable_; }
+
+    QVariantMap Values() const {
+        QVariantMap values;
+        for (const QString& key : settings_->allKeys()) {
+            values.insert(key, settings_->value(key));
+        }
+        return values;
+    }
+
+    // The copy's bytes with the changes written into it; nullopt, with error set, on failure.
+    std::optional<QByteArray> With(const QVariantMap& changes) {
+        for (auto it = changes.begin(); it != changes.end(); ++it) {
+            settings_->setValue(it.key(), it.value());
+        }
+        settings_->sync();
+        if (settings_->status() != QSettings::NoError) {
+            error_ = QCoreApplication::translate("AppSettings", "the settings cannot be written");
+            return std::nullopt;
+        }
+        QFile file(Path());
+        if (!file.open(QIODevice::ReadOnly)) {
+            error_ = file.errorString();
+            return std::nullopt;
+        }
+        return file.readAll();
+    }
+
+  private:
+    QString Path() const { return dir_.filePath(QStringLiteral("glyphwick.ini")); }
+
+    QTemporaryDir dir_;
+    std::optional<QSettings> settings_;
+    QString error_;
+    bool unreadable_ = false;
+};
+
 }  // namespace
 
-AppSettings::AppSettings()
-    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                            QStringLiteral("Glyphwick"),
-                                            QStringLiteral("glyphwick"))) {}
+AppSettings::AppSettings() : AppSettings(UserFile()) {}
 
-AppSettings::AppSettings(const QString& file)
-    : settings_(std::make_unique<QSettings>(file, QSettings::IniFormat)) {}
+AppSettings::AppSettings(const QString& file) : file_(file) {
+    const RegularFileRead read = ReadRegularFile(file_, kMaxFileBytes);
+    switch (read.outcome) {
+        case RegularFileRead::Outcome::kMissing:
+            return;
+        case RegularFileRead::Outcome::kFailed:
+            read_error_ = read.error;
+            return;
+        case RegularFileRead::Outcome::kRead:
+            break;
+    }
+    const IniCopy copy(read.bytes);
+    if (!copy.Error().isEmpty()) {
+        read_error_ = copy.Error();
+        return;
+    }
+    values_ = copy.Values();
+}
 
-AppSettings::~AppSettings() = default;
+QVariant AppSettings::Value(const QString& key) const {
+    return values_.value(key);
+}
+
+void AppSettings::SetValue(const QString& key, const QVariant& value) {
+    values_.insert(key, value);
+    changed_.insert(key, value);
+}
 
 bool AppSettings::UsesGameFont(const QString& game) const {
-    return settings_->value(Key(game, "glyphs")).toString() != QLatin1String(kBuiltInArt);
+    return Value(Key(game, "glyphs")).toString() != QLatin1String(kBuiltInArt);
 }
 
 void AppSettings::SetUsesGameFont(const QString& game, bool use) {
-    settings_->setValue(Key(game, "glyphs"), QLatin1String(use ? kGameFont : kBuiltInArt));
+    SetValue(Key(game, "glyphs"), QLatin1String(use ? kGameFont : kBuiltInArt));
 }
 
 QString AppSettings::GameFolder(const QString& game) const {
-    return settings_->value(Key(game, "folder")).toString();
+    return Value(Key(game, "folder")).toString();
 }
 
 void AppSettings::SetGameFolder(const QString& game, const QString& folder) {
-    settings_->setValue(Key(game, "folder"), folder);
+    SetValue(Key(game, "folder"), folder);
 }
 
 QString AppSettings::LastMode() const {
-    return settings_->value(QStringLiteral("last/mode")).toString();
+    return Value(QStringLiteral("last/mode")).toString();
 }
 
 void AppSettings::SetLastMode(const QString& mode) {
-    settings_->setValue(QStringLiteral("last/mode"), mode);
+    SetValue(QStringLiteral("last/mode"), mode);
 }
 
 QString AppSettings::LastColour() const {
-    return settings_->value(QStringLiteral("last/colour")).toString();
+    return Value(QStringLiteral("last/colour")).toString();
 }
 
 void AppSettings::SetLastColour(const QString& code) {
-    settings_->setValue(QStringLiteral("last/colour"), code);
+    SetValue(QStringLiteral("last/colour"), code);
 }
 
 QString AppSettings::ModCharset(const QString& mode) const {
-    return settings_->value(QStringLiteral("modes/") + mode + QStringLiteral("/charset"))
-        .toString();
+    return Value(QStringLiteral("modes/") + mode + QStringLiteral("/charset")).toString();
 }
 
 void AppSettings::SetModCharset(const QString& mode, const QString& path) {
-    settings_->setValue(QStringLiteral("modes/") + mode + QStringLiteral("/charset"), path);
+    SetValue(QStringLiteral("modes/") + mode + QStringLiteral("/charset"), path);
 }
 
 QString AppSettings::LastFolder(const QString& dialog, const QString& mode) const {
-    return settings_->value(QStringLiteral("folders/") + mode + QLatin1Char('/') + dialog)
-        .toString();
+    return Value(QStringLiteral("folders/") + mode + QLatin1Char('/') + dialog).toString();
 }
 
 void AppSettings::SetLastFolder(const QString& dialog, const QString& mode, const QString& folder) {
-    settings_->setValue(QStringLiteral("folders/") + mode + QLatin1Char('/') + dialog, folder);
+    SetValue(QStringLiteral("folders/") + mode + QLatin1Char('/') + dialog, folder);
+}
+
+QStringList AppSettings::RecentColourCodes() const {
+    return Value(QStringLiteral("colours/recent")).toStringList();
+}
+
+void AppSettings::SetRecentColourCodes(const QStringList& codes) {
+    SetValue(QStringLiteral("colours/recent"), codes);
 }
 
 bool AppSettings::Save(QString* error) {
-    settings_->sync();
-    switch (settings_->status()) {
-        case QSettings::NoError:
-            return true;
-        case QSettings::AccessError:
-            *error = QCoreApplication::translate("AppSettings",
-                                                 "the settings file \"%1\" cannot be written")
-                         .arg(QDir::toNativeSeparators(FileName()));
-            return false;
-        case QSettings::FormatError:
-            *error = QCoreApplication::translate("AppSettings",
-                                                 "the settings file \"%1\" is not a settings file")
-                         .arg(QDir::toNativeSeparators(FileName()));
-            return false;
+    // A refused file is left as it is: what was set lives as long as this run.
+    if (!read_error_.isEmpty() || changed_.isEmpty()) {
+        return true;
     }
-    return false;
+    const RegularFileRead now = ReadRegularFile(file_, kMaxFileBytes);
+    if (now.outcome == RegularFileRead::Outcome::kFailed) {
+        *error = CannotWrite(file_, now.error);
+        return false;
+    }
+    IniCopy copy(now.bytes);
+    if (!copy.Error().isEmpty()) {
+        *error = copy.Unreadable() ? NotASettingsFile(file_) : CannotWrite(file_, copy.Error());
+        return false;
+    }
+    const std::optional<QByteArray> bytes = copy.With(changed_);
+    if (!bytes) {
+        *error = CannotWrite(file_, copy.Error());
+        return false;
+    }
+    const QString folder = QFileInfo(file_).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        *error = CannotWrite(
+            file_, QCoreApplication::translate("AppSettings", "the folder \"%1\" cannot be made")
+                       .arg(QDir::toNativeSeparators(folder)));
+        return false;
+    }
+    if (const QString failure = WriteWholeFile(file_, *bytes); !failure.isEmpty()) {
+        *error = CannotWrite(file_, failure);
+        return false;
+    }
+    values_ = copy.Values();
+    changed_.clear();
+    return true;
 }
 
 bool AppSettings::SaveQuietly() {
@@ -111,15 +260,7 @@ bool AppSettings::SaveQuietly() {
 }
 
 QString AppSettings::FileName() const {
-    return settings_->fileName();
-}
-
-QStringList AppSettings::RecentColourCodes() const {
-    return settings_->value(QStringLiteral("colours/recent")).toStringList();
-}
-
-void AppSettings::SetRecentColourCodes(const QStringList& codes) {
-    settings_->setValue(QStringLiteral("colours/recent"), codes);
+    return file_;
 }
 
 }  // namespace glyphwick

@@ -2,23 +2,32 @@
 
 #include <QString>
 #include <QStringList>
-#include <memory>
-
-class QSettings;
+#include <QVariantMap>
 
 namespace glyphwick {
 
 // What the program remembers between runs, in one INI file: per game, whether the map shows
 // the game's own font or the built-in art, and the game folder the user picked.
+//
+// The file is read once, when the object is made, and only when it is a regular file of at
+// most kMaxFileBytes; a FIFO, a device, a folder or a huge file in its place is never opened
+// or read. Then the program runs on the defaults: ReadError() says why, and what is set is
+// kept for this run only, so the file that was refused is never replaced by the defaults.
 class AppSettings {
   public:
+    // The settings are a few KiB; a megabyte leaves room for long folder names many times
+    // over and still reads in a moment.
+    static constexpr qint64 kMaxFileBytes = 1024 * 1024;
+
     // The user's settings file (Glyphwick/glyphwick.ini in the user's configuration folder).
     AppSettings();
     // A file of its own: tests, portable copies.
     explicit AppSettings(const QString& file);
-    ~AppSettings();
     AppSettings(const AppSettings&) = delete;
     AppSettings& operator=(const AppSettings&) = delete;
+
+    // Why the file was not read, for the user; empty when it was read or does not exist yet.
+    QString ReadError() const { return read_error_; }
 
     // game: a short id such as "q3a". Unset: the game's font where it is found.
     bool UsesGameFont(const QString& game) const;
@@ -44,7 +53,9 @@ class AppSettings {
     QStringList RecentColourCodes() const;
     void SetRecentColourCodes(const QStringList& codes);
 
-    // Writes what was set; false, with the reason in error, when the file cannot be written.
+    // Writes what was set, over what the file holds by now (another window may have saved
+    // meanwhile); false, with the reason in error, when the file cannot be written. True
+    // without writing when the file was refused at the start.
     bool Save(QString* error);
     // The same for what is remembered in passing (mode, colour, folders): a file that cannot
     // be written never fails a command; it is told once per run on standard error.
@@ -52,7 +63,13 @@ class AppSettings {
     QString FileName() const;
 
   private:
-    std::unique_ptr<QSettings> settings_;
+    QVariant Value(const QString& key) const;
+    void SetValue(const QString& key, const QVariant& value);
+
+    QString file_;
+    QString read_error_;
+    QVariantMap values_;   // by QSettings key ("games/q3a/glyphs")
+    QVariantMap changed_;  // set since the last save
     bool told_failure_ = false;
 };
 

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/PluralCount.h"
+
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,6 +30,34 @@ RegularFileOpen Missing() {
 // "64.0 MiB", "100 bytes".
 QString DataSize(qint64 bytes) {
     return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeIecFormat);
+}
+
+// Whether DataSize rounds nothing off: one decimal of the largest power of 1024 that fits.
+bool ShownExactly(qint64 bytes) {
+    qint64 unit = 1;
+    while (bytes / unit >= 1024) {
+        unit *= 1024;
+    }
+    return unit == 1 || bytes % (unit / 2) == 0;
+}
+
+// "4,194,305 bytes".
+QString ExactSize(qint64 bytes) {
+    return QCoreApplication::translate("RegularFile", "%1 bytes", nullptr, PluralCount(bytes))
+        .arg(QLocale().toString(bytes));
+}
+
+// A size over the limit and the limit, in units where that shows the difference ("5.0 MiB",
+// "4.0 MiB"), in bytes where rounding would hide it or misstate the limit.
+QString TooLarge(qint64 size, qint64 limit) {
+    QString size_text = DataSize(size);
+    QString limit_text = DataSize(limit);
+    if (size_text == limit_text || !ShownExactly(limit)) {
+        size_text = ExactSize(size);
+        limit_text = ExactSize(limit);
+    }
+    return QCoreApplication::translate("RegularFile", "it is too large (%1; at most %2 are read)")
+        .arg(size_text, limit_text);
 }
 
 #ifndef _WIN32
@@ -115,11 +145,7 @@ RegularFileRead ReadRegularFile(const QString& path, qint64 max_bytes) {
     QFile& file = *opened.file;
     const qint64 size = file.size();
     if (size > max_bytes) {
-        return {
-            RegularFileRead::Outcome::kFailed,
-            {},
-            QCoreApplication::translate("RegularFile", "it is too large (%1; at most %2 are read)")
-                .arg(DataSize(size), DataSize(max_bytes))};
+        return {RegularFileRead::Outcome::kFailed, {}, TooLarge(size, max_bytes)};
     }
     // Read to the end rather than trusting the size: the file may grow or shrink meanwhile,
     // and it must never grow past the limit.
@@ -138,7 +164,7 @@ RegularFileRead ReadRegularFile(const QString& path, qint64 max_bytes) {
             return {RegularFileRead::Outcome::kFailed,
                     {},
                     QCoreApplication::translate("RegularFile", "it is too large (more than %1)")
-                        .arg(DataSize(max_bytes))};
+                        .arg(ShownExactly(max_bytes) ? DataSize(max_bytes) : ExactSize(max_bytes))};
         }
         bytes.append(buffer, static_cast<qsizetype>(got));
     }

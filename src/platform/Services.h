@@ -30,6 +30,8 @@ struct MessageRequest {
     // standard ones.
     QString yes_caption;
     QString no_caption;
+    // text is HTML (its lines still joined by '\r'): its links open in the browser.
+    bool rich_text = false;
 
     // What the box answers when the user just presses Enter.
     MessageAnswer DefaultAnswer() const {
@@ -87,7 +89,14 @@ enum class RegistryRoot { kCurrentUser };
 
 struct RegistryResult {
     bool ok = false;
-    QString error;  // why it failed, for the user
+    QString error;           // why it failed, for the user
+    bool cancelled = false;  // stopped by Cancel in the wait window; error says how far it got
+};
+
+// The window shown, with a Cancel button, while a change runs in the background.
+struct WaitRequest {
+    QString text;   // what is being done
+    QString title;  // empty: kApplicationTitle
 };
 
 // Everything modal or outside the process goes through here, so the model can be driven
@@ -110,9 +119,12 @@ class Services {
     virtual std::optional<int> ChooseItem(const ItemChoiceRequest& request) = 0;
     // The same where waiting cannot freeze the window (outside Windows the key is made by
     // wine, which may take long or hang): done gets the result later, on the calling thread,
-    // from its event loop. This default runs it at once.
+    // from its event loop. Meanwhile a window shows wait, and its Cancel stops the change;
+    // done then gets a result marked cancelled. This default runs it at once.
     virtual void CreateRegistryKeyInBackground(RegistryRoot root, const std::string& path,
+                                               const WaitRequest& wait,
                                                std::function<void(RegistryResult)> done) {
+        (void)wait;
         done(CreateRegistryKey(root, path));
     }
 

@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/InPlaceWrites.h"
 #include "platform/RegularFile.h"
 
 #ifdef _WIN32
 #include <QSaveFile>
 #else
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -203,9 +205,10 @@ int WriteAllAt(int fd, const char* from, std::size_t size, off_t offset) {
 // Writes bytes over the file name of folder itself, for when a new file cannot take its
 // place (the folder is not writable, or the new file could not keep the old one's links,
 // owner or attributes). Only the bytes from the first that differs are written, so a name
-// line added to a config never touches the config's own bytes; and the space is reserved
-// first, so a full disk is found before anything is overwritten. On any failure the old bytes
-// are put back and the size restored.
+// line added to a config never touches the config's own bytes, in the order that
+// PlanInPlaceWrites gives so that a kill leaves no NUL and no half-written line. The space
+// is reserved first without changing the size, so a full disk is found before anything is
+// written. On any failure the old bytes are put back and the size restored.
 QString WriteInPlace(int dir, const QByteArray& name, const QByteArray& bytes,
                      const struct stat& expected) {
     const Descriptor file(
@@ -231,9 +234,12 @@ QString WriteInPlace(int dir, const QByteArray& name, const QByteArray& bytes,
     if (const int error = ReadAllAt(file.Get(), old.data(), old_size); error != 0) {
         return ErrnoText(error);
     }
-    const auto new_size = static_cast<std::size_t>(bytes.size());
-    const std::size_t same = static_cast<std::size_t>(
-        std::mismatch(old.cbegin(), old.cend(), bytes.cbegin(), bytes.cend()).first - old.cbegin());
+    const InPlaceWrites plan = PlanInPlaceWrites(old, bytes);
+    if (plan.writes.empty() && plan.size == now.st_size) {
+        return {};
+    }
+    const auto same = static_cast<std::size_t>(plan.first_changed);
+    const auto new_size = static_cast<std::size_t>(plan.size);
 
     const auto put_back = [&](int error) {
         // Everything from the first changed byte on, and the old size.
@@ -251,19 +257,38 @@ QString WriteInPlace(int dir, const QByteArray& name, const QByteArray& bytes,
     };
 
     if (new_size > old_size) {
-        const int reserve = ::posix_fallocate(file.Get(), static_cast<off_t>(old_size),
-                                              static_cast<off_t>(new_size - old_size));
-        // A file system without reservations is written all the same.
-        if (reserve != 0 && reserve != EOPNOTSUPP && reserve != EINVAL) {
-            return put_back(reserve);
+        // A write cut short by the file size limit could end inside an inert line's guard;
+        // refused before anything is written.
+        struct rlimit limit {};
+        if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+            new_size > limit.rlim_cur) {
+            return ErrnoText(EFBIG);
+        }
+#ifdef __linux__
+        if (::fallocate(file.Get(), FALLOC_FL_KEEP_SIZE, static_cast<off_t>(old_size),
+                        static_cast<off_t>(new_size - old_size)) != 0 &&
+            errno != EOPNOTSUPP && errno != ENOSYS && errno != EINVAL) {
+            return put_back(errno);
+        }
+#endif
+    }
+    for (std::size_t i = 0; i < plan.writes.size(); ++i) {
+        const FileWrite& write = plan.writes[i];
+        if (const int error =
+                WriteAllAt(file.Get(), write.bytes.constData(),
+                           static_cast<std::size_t>(write.bytes.size()), write.offset);
+            error != 0) {
+            return put_back(error);
+        }
+        // The inert lines are on the disk before any of them turns live.
+        if (i == 0 && plan.writes.size() > 1 && ::fdatasync(file.Get()) != 0) {
+            return put_back(errno);
         }
     }
-    if (const int error = WriteAllAt(file.Get(), bytes.constData() + same, new_size - same,
-                                     static_cast<off_t>(same));
-        error != 0) {
-        return put_back(error);
+    if (new_size < old_size && ::ftruncate(file.Get(), static_cast<off_t>(new_size)) != 0) {
+        return put_back(errno);
     }
-    if (::ftruncate(file.Get(), static_cast<off_t>(new_size)) != 0 || ::fsync(file.Get()) != 0) {
+    if (::fsync(file.Get()) != 0) {
         return put_back(errno);
     }
     return {};

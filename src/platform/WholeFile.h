@@ -37,8 +37,9 @@ enum class FinalLink {
 // all that over (another name links to the file, its owner cannot be given away, or the file
 // is writable but its folder is not), the file is written in place instead: its content is
 // read first, only the bytes from the first that changes on are written (so a line added to
-// a config never touches the config's own bytes), and on any failure the old content is put
-// back and the failure reported.
+// a config never touches the config's own bytes), in an order in which a kill leaves no NUL
+// byte and no half-written line (PlanInPlaceWrites), and on any failure the old content is
+// put back and the failure reported.
 //
 // A temporary file that was given a name is called "<name>.glyphwick-temp-XXXXXX". On Linux
 // it has none until the last moment: a new file is linked straight to its name, so nothing

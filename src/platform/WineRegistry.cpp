@@ -10,6 +10,11 @@
 
 #include "platform/Windows1252.h"
 
+#ifdef Q_OS_UNIX
+#include <signal.h>
+#include <unistd.h>
+#endif
+
 namespace glyphwick {
 
 namespace {
@@ -138,6 +143,11 @@ RegistryResult WineRegistry::CreateKey(RegistryRoot root, const std::string& pat
     process.setProcessEnvironment(environment);
     process.setStandardInputFile(QProcess::nullDevice());
     process.setProcessChannelMode(QProcess::MergedChannels);
+#ifdef Q_OS_UNIX
+    // A process group of its own, so that stopping wine stops what it started too (the wine
+    // server leaves the group by itself and keeps the registry whole).
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+#endif
     process.start(wine, {QStringLiteral("reg"), QStringLiteral("add"), key, QStringLiteral("/f")});
     if (!process.waitForStarted(timeout_ms_)) {
         return {false, QCoreApplication::translate("WineRegistry",
@@ -151,12 +161,21 @@ RegistryResult WineRegistry::CreateKey(RegistryRoot root, const std::string& pat
     while (process.state() != QProcess::NotRunning) {
         const bool cancelled = cancel != nullptr && cancel->load();
         if (cancelled || deadline.hasExpired()) {
+#ifdef Q_OS_UNIX
+            ::kill(-static_cast<pid_t>(process.processId()), SIGKILL);
+#endif
             process.kill();
             process.waitForFinished(5000);
+            if (cancelled) {
+                return {false,
+                        QCoreApplication::translate(
+                            "WineRegistry",
+                            "Wine was stopped before it had finished: the profile is there only "
+                            "if Wine had made it already."),
+                        true};
+            }
             return {false,
-                    cancelled ? QCoreApplication::translate("WineRegistry", "Saving was cancelled.")
-                              : QCoreApplication::translate("WineRegistry",
-                                                            "Wine's reg tool did not finish.")};
+                    QCoreApplication::translate("WineRegistry", "Wine's reg tool did not finish.")};
         }
         process.waitForReadyRead(100);
         KeepTail(tail, process.readAll());

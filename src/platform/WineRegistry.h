@@ -19,7 +19,8 @@ class WineRegistry {
 
     // Runs: wine reg add "HKEY_CURRENT_USER\<path>" /f, the key as one argument, no shell.
     // Only the end of what wine prints is kept. Blocks until wine ends, the timeout passes
-    // or cancel becomes true (wine is then killed); run it off the GUI thread.
+    // or cancel becomes true (wine and the processes it started are then killed, and the
+    // result is marked cancelled); run it off the GUI thread.
     RegistryResult CreateKey(RegistryRoot root, const std::string& path,
                              const std::atomic<bool>* cancel = nullptr) const;
 

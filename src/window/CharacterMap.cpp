@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 
 #include "editor/Twips.h"
 #include "window/AccessiblePaintedWidget.h"
@@ -96,14 +96,23 @@ void CharacterMap::ShowHoverFrame(int n) {
     if (n < 0 || n >= kCells || n == hover_cell_) {
         return;
     }
+    UpdateHoverFrame();
     hover_cell_ = n;
-    update();
+    UpdateHoverFrame();
 }
 
 void CharacterMap::HideHoverFrame() {
     if (hover_cell_ >= 0) {
+        UpdateHoverFrame();
         hover_cell_ = -1;
-        update();
+    }
+}
+
+void CharacterMap::UpdateHoverFrame() {
+    // Only around the frame: at a fractional scale repainting the map means filtering it. The
+    // margin holds the screen pixels that the frame's edge shares with its neighbours.
+    if (hover_cell_ >= 0) {
+        update(HoverFrameRect().adjusted(-2, -2, 2, 2));
     }
 }
 
@@ -118,25 +127,15 @@ QImage CharacterMap::Picture() const {
     return picture;
 }
 
-QPoint CharacterMap::PicturePoint(QPointF logical) const {
-    const QPointF point = PixelArt(PixelArt::OnScreen(*this), size(), 1).ToPicture(logical);
-    return {static_cast<int>(std::floor(point.x())), static_cast<int>(std::floor(point.y()))};
-}
-
-QRect CharacterMap::CellOnScreen(int n) const {
-    return PixelArt(PixelArt::OnScreen(*this), size(), 1).ToLogical(CellRect(n)).toAlignedRect();
-}
-
-void CharacterMap::paintEvent(QPaintEvent*) {
+void CharacterMap::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    // One bitmap pixel per logical pixel; on a high-density screen each becomes a block of
-    // the same whole number of device pixels, never a blend.
-    PixelArt(painter.deviceTransform(), size(), 1).Draw(painter, Picture());
+    // One bitmap pixel per logical pixel, filling the box at any scale.
+    PixelArt::Draw(painter, Picture(), 1, event->region());
 }
 
 void CharacterMap::mouseMoveEvent(QMouseEvent* event) {
-    const int n = CellAt(PicturePoint(event->position()));
+    const int n = CellAt(PixelAt(event->position()));
     if (n >= 0) {
         // The keys go on from the cell last pointed at.
         key_cell_ = n;
@@ -146,13 +145,12 @@ void CharacterMap::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CharacterMap::mousePressEvent(QMouseEvent* event) {
-    pressed_cell_ =
-        event->button() == Qt::LeftButton ? CellAt(PicturePoint(event->position())) : -1;
+    pressed_cell_ = event->button() == Qt::LeftButton ? CellAt(PixelAt(event->position())) : -1;
     event->accept();
 }
 
 void CharacterMap::mouseReleaseEvent(QMouseEvent* event) {
-    const int n = CellAt(PicturePoint(event->position()));
+    const int n = CellAt(PixelAt(event->position()));
     const bool clicked = event->button() == Qt::LeftButton && n >= 0 && n == pressed_cell_;
     pressed_cell_ = -1;
     event->accept();

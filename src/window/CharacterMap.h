@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QPoint>
-#include <QPointF>
 #include <QRect>
 #include <QWidget>
 
@@ -23,13 +22,10 @@ class CharacterMap : public QWidget, public PaintedParts {
   public:
     explicit CharacterMap(QWidget* parent = nullptr);
 
-    // Hotspot of cell n (0 to 255), in the map's pixels: the pixels of its picture, which
-    // are the widget's logical pixels except at a fractional device pixel ratio.
+    // Hotspot of cell n (0 to 255), in the widget's logical pixels, which are the charset's.
     static QRect CellRect(int n);
-    // The cell whose hotspot receives a pointer event at point (in the map's pixels), or -1.
+    // The cell whose hotspot receives a pointer event at point, or -1.
     static int CellAt(QPoint point);
-    // Cell n's hotspot where the screen shows it, in the widget's logical coordinates.
-    QRect CellOnScreen(int n) const;
 
     void SetCharset(const QImage& surface);
     // The text each cell writes in the current mode, for the cells' accessible names.
@@ -44,8 +40,8 @@ class CharacterMap : public QWidget, public PaintedParts {
     int PartCount() const override;
     // "A, char number 66": the cell's text and its number as the glyph view shows it.
     QString PartName(int index) const override;
-    QRect PartRect(int index) const override { return CellOnScreen(index); }
-    int PartAt(QPoint point) const override { return CellAt(PicturePoint(point)); }
+    QRect PartRect(int index) const override { return CellRect(index); }
+    int PartAt(QPoint point) const override { return CellAt(point); }
     int CurrentPart() const override { return key_cell_; }
     void PressPart(int index) override;
 
@@ -63,10 +59,10 @@ class CharacterMap : public QWidget, public PaintedParts {
 
   private:
     void WalkTo(int n);
-    // The charset on black with the hover frame, one pixel per map pixel.
+    // Repaints where the hover frame is.
+    void UpdateHoverFrame();
+    // The charset on black with the hover frame, one pixel per logical pixel.
     QImage Picture() const;
-    // The map pixel under a point of the widget as the screen shows it.
-    QPoint PicturePoint(QPointF logical) const;
 
     QImage surface_;
     GlyphTable texts_;

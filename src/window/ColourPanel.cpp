@@ -6,11 +6,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
-#include <string>
 #include <utility>
 
 #include "editor/Twips.h"
-#include "games/ModeCatalog.h"
 #include "window/CaptionFrame.h"
 #include "window/ClassicControls.h"
 #include "window/ColorList.h"
@@ -24,9 +22,7 @@ ColourPanel::ColourPanel(GameModes& modes, QWidget* parent) : QObject(parent), m
               QStringLiteral("Frame5"), TwipRect(0, 2640, 1812, 1100));
     list_ = Place(new ColorList(frame), QStringLiteral("List1"), TwipRect(60, 240, 1700, 816));
     SetColours(list_, QPalette::Base, kBlack, QPalette::Text, kYellow);
-    for (const ColorEntry& entry : kColorList) {
-        list_->addItem(QCoreApplication::translate("ColorList", std::string(entry.name).c_str()));
-    }
+    RefreshRows();
     list_->setAccessibleName(QCoreApplication::translate("MainWindow", "Quake III Arena colours"));
     connect(list_, &ColorList::ColorChosen, this, &ColourPanel::ColourChosen);
 }
@@ -41,9 +37,12 @@ void ColourPanel::Refresh() {
             list_->item(row)->setForeground(colours_on ? kYellow : kDimmedYellow);
         }
     }
+    // From the model after every change, so a choice that failed leaves the colour in use.
+    list_->ShowChosen(modes_.ColourRowInForce().value_or(-1));
 }
 
-// The list shows the colours of the mode's game; rebuilt only when they change.
+// The list shows the colours of the mode's game. Changed rows are updated in place rather
+// than the list cleared, which would lose the current entry the keys move from.
 void ColourPanel::RefreshRows() {
     std::vector<GameModes::ColourRow> rows = modes_.ColourRows();
     const bool swatches = modes_.ColourSwatches();
@@ -54,31 +53,43 @@ void ColourPanel::RefreshRows() {
         std::equal(rows.begin(), rows.end(), rows_.begin(), rows_.end(), same)) {
         return;
     }
-    list_->clear();
     const QColor text = list_->isEnabled() ? kYellow : kDimmedYellow;
-    for (const GameModes::ColourRow& row : rows) {
-        auto* item = new QListWidgetItem(row.name, list_);
-        item->setForeground(text);
-        if (swatches && !row.picker) {
-            // A grey frame, so the black swatch shows on the black list.
-            QPixmap swatch(12, 12);
-            swatch.fill(QColor::fromRgb(static_cast<QRgb>(row.rgb)));
-            QPainter frame(&swatch);
-            frame.setPen(kDimmedYellow);
-            frame.drawRect(0, 0, swatch.width() - 1, swatch.height() - 1);
-            frame.end();
-            item->setIcon(QIcon(swatch));
-            item->setToolTip(
-                QString::fromLatin1(row.code.data(), static_cast<qsizetype>(row.code.size())));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = static_cast<int>(i);
+        if (row < list_->count() && swatches == swatches_ && i < rows_.size() &&
+            same(rows[i], rows_[i])) {
+            continue;
         }
+        QListWidgetItem* item =
+            row < list_->count() ? list_->item(row) : new QListWidgetItem(list_);
+        ShowRow(item, rows[i], swatches, text);
+    }
+    while (list_->count() > static_cast<int>(rows.size())) {
+        delete list_->takeItem(list_->count() - 1);
     }
     rows_ = std::move(rows);
     swatches_ = swatches;
 }
 
-void ColourPanel::Select(std::optional<int> row) {
-    if (row && *row >= 0 && *row < list_->count()) {
-        list_->setCurrentRow(*row);
+void ColourPanel::ShowRow(QListWidgetItem* item, const GameModes::ColourRow& row, bool swatches,
+                          const QColor& text) const {
+    item->setText(row.name);
+    item->setForeground(text);
+    item->setData(ColorList::kOpensDialogRole, row.picker);
+    if (swatches && !row.picker) {
+        // A grey frame, so the black swatch shows on the black list.
+        QPixmap swatch(12, 12);
+        swatch.fill(QColor::fromRgb(static_cast<QRgb>(row.rgb)));
+        QPainter frame(&swatch);
+        frame.setPen(kDimmedYellow);
+        frame.drawRect(0, 0, swatch.width() - 1, swatch.height() - 1);
+        frame.end();
+        item->setIcon(QIcon(swatch));
+        item->setToolTip(
+            QString::fromLatin1(row.code.data(), static_cast<qsizetype>(row.code.size())));
+    } else {
+        item->setIcon(QIcon());
+        item->setToolTip(QString());
     }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QObject>
-#include <optional>
 #include <vector>
 
 #include "modes/GameModes.h"
 
+class QColor;
+class QListWidgetItem;
 class QWidget;
 
 namespace glyphwick {
@@ -24,17 +25,17 @@ class ColourPanel : public QObject {
 
     ColorList* List() const { return list_; }
 
-    // Shows the mode's colours, enabled or dimmed as the mode has them; the rows are rebuilt
-    // only when they change.
+    // Shows the mode's colours, enabled or dimmed as the mode has them, with the colour in
+    // force highlighted. Rows are updated in place, so the list keeps its place.
     void Refresh();
-    // Highlights a row the model chose (a typed or pasted colour code); nothing for nullopt.
-    void Select(std::optional<int> row);
 
   signals:
     void ColourChosen(int row);
 
   private:
     void RefreshRows();
+    void ShowRow(QListWidgetItem* item, const GameModes::ColourRow& row, bool swatches,
+                 const QColor& text) const;
 
     GameModes& modes_;
     ColorList* list_ = nullptr;

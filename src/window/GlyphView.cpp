@@ -36,12 +36,14 @@ QString GlyphView::NumberText(int n) {
 }
 
 void GlyphView::Show(int n, const QImage& glyph) {
+    shown_ = n;
     number_->setText(NumberText(n + 1));
     regular_->SetImage(glyph);
     enlarged_->SetImage(glyph);
 }
 
 void GlyphView::Clear() {
+    shown_ = -1;
     regular_->SetImage(QImage());
     enlarged_->SetImage(QImage());
     number_->setText(QCoreApplication::translate("MainWindow", "Char Number:"));

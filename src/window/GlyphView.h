@@ -22,6 +22,8 @@ class GlyphView : public QObject {
     void Show(int n, const QImage& glyph);
     // Blanks both views and the number.
     void Clear();
+    // The cell shown, or -1.
+    int ShownCell() const { return shown_; }
 
     // The label of the number, whose longest text must fit it.
     const QLabel* NumberLabel() const { return number_; }
@@ -31,6 +33,7 @@ class GlyphView : public QObject {
     QLabel* number_ = nullptr;
     PixelView* regular_ = nullptr;
     PixelView* enlarged_ = nullptr;
+    int shown_ = -1;
 };
 
 }  // namespace glyphwick

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <optional>
 
 #include "check/NameCheck.h"
 #include "editor/NameEditor.h"
@@ -88,7 +89,7 @@ MainWindow::MainWindow(NameEditor& editor, GameModes& modes, OutputCommands& out
     setFont(FitCaptions(*this, font(),
                         {{GlyphView::NumberText(256), glyph_view_->NumberLabel()->size()}}));
     input_ = new NameInput(editor_, modes_, services_,
-                           {this, preview_frame_, preview_, colours_, [this] { Refresh(); },
+                           {this, preview_frame_, preview_, [this] { Refresh(); },
                             output_.Settings().game_config_dirs, output_.Folders()});
     // A file dropped on the read-only boxes reaches the window too.
     for (OutputBox* box : findChildren<OutputBox*>()) {
@@ -299,11 +300,6 @@ void MainWindow::StartUp(bool restore_last) {
     // for next; keeping it would overwrite the remembered colour.
     remember_ = restore_last;
     Refresh();
-    // The list holds the mode's colours only once refreshed; white is the start colour, shown
-    // unselected.
-    if (restore_last && modes_.ColorListEnabled() && editor_.Mode().color_code != "^7") {
-        colours_->Select(modes_.RowOfCode(editor_.Mode().color_code));
-    }
     remember_ = true;
     map_->setFocus();
 }
@@ -323,6 +319,10 @@ void MainWindow::Refresh() {
     map_->SetCharset(surface);
     map_->SetCellTexts(editor_.Mode().glyph_table);
     map_source_->SetImage(surface);
+    // A glyph view left showing a cell follows a change of font or colour.
+    if (const int shown = glyph_view_->ShownCell(); shown >= 0) {
+        glyph_view_->Show(shown, editor_.Mode().charset.Glyph(CharsetBitmap::CellOrigin(shown)));
+    }
     RefreshNameCheck();
     preview_->update();
 }
@@ -330,6 +330,9 @@ void MainWindow::Refresh() {
 void MainWindow::RefreshNameCheck() {
     const NameCheck check = NameCheck::Run(editor_);
     name_check_->Show(check);
+    // Game data passed over while looking for the font is told here rather than in a box.
+    const std::optional<GameModes::FontNote> note = modes_.FontNoteNow();
+    name_check_->SetNote(note ? note->summary : QString(), note ? note->details : QString());
     std::vector<NamePreview::Mark> marks;
     marks.reserve(check.Findings().size());
     for (const NameFinding& finding : check.Findings()) {
@@ -347,7 +350,12 @@ void MainWindow::ShowNameCheck() {
     request.text = name_check_->Details();
     request.text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
     request.icon = name_check_->HasErrors() ? MessageIcon::kWarning : MessageIcon::kInformation;
+    const bool note = name_check_->ShowsNote();
     services_.ShowMessage(request);
+    if (note) {
+        modes_.DismissFontNote();
+        RefreshNameCheck();
+    }
 }
 
 void MainWindow::HoverCell(int n) {

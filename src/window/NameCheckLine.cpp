@@ -15,11 +15,7 @@ namespace {
 
 const QColor kErrorColour(200, 0, 0);
 const QColor kWarningColour(230, 130, 0);
-
-QString Counted(int count, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(count).arg(
-        QCoreApplication::translate("NameCheckLine", count == 1 ? one : many));
-}
+const QColor kNoteColour(0, 90, 190);
 
 }  // namespace
 
@@ -36,12 +32,11 @@ void NameCheckLine::Show(const NameCheck& check) {
     if (!check.Clean()) {
         QStringList counts;
         if (errors > 0) {
-            counts << Counted(errors, QT_TRANSLATE_NOOP("NameCheckLine", "error"),
-                              QT_TRANSLATE_NOOP("NameCheckLine", "errors"));
+            counts << QCoreApplication::translate("NameCheckLine", "%n errors", nullptr, errors);
         }
         if (warnings > 0) {
-            counts << Counted(warnings, QT_TRANSLATE_NOOP("NameCheckLine", "warning"),
-                              QT_TRANSLATE_NOOP("NameCheckLine", "warnings"));
+            counts << QCoreApplication::translate("NameCheckLine", "%n warnings", nullptr,
+                                                  warnings);
         }
         // Errors first, in both the line and the list.
         QStringList lines;
@@ -55,12 +50,30 @@ void NameCheckLine::Show(const NameCheck& check) {
         summary = counts.join(QStringLiteral(", ")) + QStringLiteral(". ") + lines.front();
         details = lines.join(QLatin1Char('\n'));
     }
-    if (summary == summary_ && details == details_) {
+    if (summary == findings_summary_ && details == findings_details_) {
         return;
     }
-    summary_ = summary;
-    details_ = details;
+    findings_summary_ = summary;
+    findings_details_ = details;
     has_errors_ = errors > 0;
+    Update();
+}
+
+void NameCheckLine::SetNote(const QString& summary, const QString& details) {
+    if (summary == note_summary_ && details == note_details_) {
+        return;
+    }
+    note_summary_ = summary;
+    note_details_ = details;
+    Update();
+}
+
+void NameCheckLine::Update() {
+    summary_ = findings_summary_.isEmpty() ? note_summary_ : findings_summary_;
+    details_ = findings_details_;
+    if (!note_details_.isEmpty()) {
+        details_ += (details_.isEmpty() ? QString() : QStringLiteral("\n\n")) + note_details_;
+    }
     setToolTip(details_);
     setAccessibleDescription(details_);
     setFocusPolicy(details_.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
@@ -76,13 +89,14 @@ void NameCheckLine::paintEvent(QPaintEvent*) {
     const int side = std::min(height() - 4, fontMetrics().height());
     const QRect badge(2, (height() - side) / 2, side, side);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(has_errors_ ? kErrorColour : kWarningColour);
+    const bool note = findings_summary_.isEmpty();
+    painter.setBrush(note ? kNoteColour : has_errors_ ? kErrorColour : kWarningColour);
     painter.drawEllipse(badge);
     painter.setPen(Qt::white);
     QFont bold = font();
     bold.setBold(true);
     painter.setFont(bold);
-    painter.drawText(badge, Qt::AlignCenter, QStringLiteral("!"));
+    painter.drawText(badge, Qt::AlignCenter, note ? QStringLiteral("i") : QStringLiteral("!"));
 
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));

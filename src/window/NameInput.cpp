@@ -28,7 +28,6 @@
 #include "platform/Services.h"
 #include "window/CaptionFrame.h"
 #include "window/ClassicControls.h"
-#include "window/ColourPanel.h"
 #include "window/NamePreview.h"
 
 namespace glyphwick {
@@ -177,7 +176,9 @@ void NameInput::CancelCaret() {
 void NameInput::Refresh() {
     undo_action_->setEnabled(history_->CanUndo());
     redo_action_->setEnabled(history_->CanRedo());
-    alternate_box_->setEnabled(typing_->AlternateAvailable());
+    // Hidden where the mode has none: on the fixed grey palette a disabled box looks like an
+    // enabled one, and Insert says why it does nothing.
+    alternate_box_->setHidden(!typing_->AlternateAvailable());
 }
 
 void NameInput::ShowHint(const QString& hint) {
@@ -187,7 +188,8 @@ void NameInput::ShowHint(const QString& hint) {
         return;
     }
     const int width = hint_->fontMetrics().horizontalAdvance(hint) + 6;
-    const int right = alternate_box_->x() - 4;
+    const int right =
+        alternate_box_->x() + (alternate_box_->isHidden() ? alternate_box_->width() : -4);
     hint_->setGeometry(right - width, 0, width, alternate_box_->height());
     hint_->show();
 }
@@ -232,7 +234,6 @@ void NameInput::TypeText(const QString& text) {
     Run([&] {
         history_->Record(QStringLiteral("Typing"), [&] { outcome = typing_->Type(text); });
     });
-    parts_.colours->Select(outcome.colour_row);
     if (outcome.refused > 0) {
         QApplication::beep();
         ShowHint(
@@ -252,21 +253,30 @@ void NameInput::Paste() {
     }
     NameTyping::Outcome outcome;
     Change(QStringLiteral("Paste"), [&] { outcome = typing_->Paste(text); });
-    parts_.colours->Select(outcome.colour_row);
     QStringList told;
-    if (outcome.dropped > 0) {
+    if (outcome.lines_left_out > 0) {
         told << QCoreApplication::translate(
-                    "MainWindow",
-                    "The name had no room for the last %1 glyph(s) of the pasted "
-                    "text; they were left out.")
-                    .arg(outcome.dropped);
+            "MainWindow",
+            "Only the first line of the pasted text was pasted; the %n lines after it were left "
+            "out.",
+            nullptr, outcome.lines_left_out);
+    }
+    if (outcome.controls > 0) {
+        told << QCoreApplication::translate(
+            "MainWindow", "%n control characters of the pasted text were left out.", nullptr,
+            outcome.controls);
+    }
+    if (outcome.dropped > 0) {
+        told << QCoreApplication::translate("MainWindow",
+                                            "The name had no room for the last %n glyphs of "
+                                            "the pasted text; they were left out.",
+                                            nullptr, outcome.dropped);
     }
     if (outcome.refused > 0) {
-        told << QCoreApplication::translate(
-                    "MainWindow",
-                    "%1 character(s) of the pasted text have no glyph in this mode "
-                    "and were left out.")
-                    .arg(outcome.refused);
+        told << QCoreApplication::translate("MainWindow",
+                                            "%n characters of the pasted text have no glyph in "
+                                            "this mode and were left out.",
+                                            nullptr, outcome.refused);
     }
     if (!told.isEmpty()) {
         services_.ShowText(told.join(QLatin1Char('\r')));
@@ -288,19 +298,12 @@ void NameInput::Redo() {
 }
 
 void NameInput::OpenName() {
-    std::optional<NameTyping::Outcome> opened;
-    Change(QStringLiteral("Open Name"), [&] { opened = opener_->OpenName(); });
-    if (opened) {
-        parts_.colours->Select(opened->colour_row);
-    }
+    Change(QStringLiteral("Open Name"), [&] { opener_->OpenName(); });
 }
 
 bool NameInput::OpenNameFile(const QString& path) {
     std::optional<NameTyping::Outcome> opened;
     Change(QStringLiteral("Open Name"), [&] { opened = opener_->OpenFile(path); });
-    if (opened) {
-        parts_.colours->Select(opened->colour_row);
-    }
     return opened.has_value();
 }
 

@@ -17,7 +17,6 @@ class QWidget;
 
 namespace glyphwick {
 
-class ColourPanel;
 class DialogFolders;
 class GameModes;
 class NameEditor;
@@ -40,7 +39,6 @@ class NameInput : public QObject {
         QWidget* window;         // takes the shortcuts
         QWidget* preview_frame;  // its caption band takes the box and the hint
         NamePreview* preview;
-        ColourPanel* colours;
         std::function<void()> refresh;  // shows the model in every view
         QStringList sidebar_dirs;       // the Open dialog's side bar: the games' config folders
         DialogFolders* folders;         // where the Open dialog starts; nullptr: the default

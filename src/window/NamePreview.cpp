@@ -4,15 +4,16 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "editor/NameEditor.h"
 #include "editor/PreviewStrip.h"
 #include "window/AccessiblePaintedWidget.h"
+#include "window/PaintHelpers.h"
 #include "window/PixelArt.h"
 #include "window/VisibleText.h"
 
@@ -29,20 +30,8 @@ QColor NamePreview::SelectorColour() const {
     return palette().color(QPalette::Base);
 }
 
-QPoint NamePreview::StripPoint(QPointF logical) const {
-    const QPointF point =
-        PixelArt(PixelArt::OnScreen(*this), PreviewStrip::Size(), 1).ToPicture(logical);
-    return {static_cast<int>(std::floor(point.x())), static_cast<int>(std::floor(point.y()))};
-}
-
-QRect NamePreview::OnScreen(const QRect& strip_box) const {
-    return PixelArt(PixelArt::OnScreen(*this), PreviewStrip::Size(), 1)
-        .ToLogical(strip_box)
-        .toAlignedRect();
-}
-
 int NamePreview::SlotAt(QPointF logical) const {
-    return PreviewStrip::SelectorAt(StripPoint(logical), editor_.MarkerLeftTwips());
+    return PreviewStrip::SelectorAt(PixelAt(logical), editor_.MarkerLeftTwips());
 }
 
 void NamePreview::SetMarks(std::vector<Mark> marks) {
@@ -107,15 +96,14 @@ QString NamePreview::PartDescription(int index) const {
 
 QRect NamePreview::PartRect(int index) const {
     const int slot = index + 1;
-    return OnScreen(PreviewStrip::GlyphBoxRect(slot).united(PreviewStrip::SelectorRect(slot)));
+    return PreviewStrip::GlyphBoxRect(slot).united(PreviewStrip::SelectorRect(slot));
 }
 
 int NamePreview::PartAt(QPoint point) const {
-    const QPoint at = StripPoint(point);
     for (int slot = NameEditor::kSlotCount; slot >= 1; --slot) {
         if (PreviewStrip::GlyphBoxRect(slot)
                 .united(PreviewStrip::SelectorRect(slot))
-                .contains(at)) {
+                .contains(point)) {
             return slot - 1;
         }
     }
@@ -132,10 +120,10 @@ void NamePreview::PressPart(int index) {
     emit SlotClicked(index + 1);
 }
 
-void NamePreview::paintEvent(QPaintEvent*) {
+void NamePreview::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    PixelArt(painter.deviceTransform(), PreviewStrip::Size(), 1).Draw(painter, Strip());
+    PixelArt::Draw(painter, Strip(), 1, event->region());
 }
 
 bool NamePreview::event(QEvent* event) {
@@ -143,7 +131,7 @@ bool NamePreview::event(QEvent* event) {
         return QWidget::event(event);
     }
     auto* help = static_cast<QHelpEvent*>(event);
-    const QPoint point = StripPoint(help->pos());
+    const QPoint point = help->pos();
     int slot = 0;
     for (int n = NameEditor::kSlotCount; n >= 1 && slot == 0; --n) {
         if (PreviewStrip::GlyphBoxRect(n).united(PreviewStrip::SelectorRect(n)).contains(point)) {
@@ -169,7 +157,7 @@ void NamePreview::mouseMoveEvent(QMouseEvent* event) {
     // The selectors and the marker show the up-arrow pointer.
     const bool over_selector =
         SlotAt(event->position()) > 0 ||
-        PreviewStrip::MarkerRect(editor_.MarkerLeftTwips()).contains(StripPoint(event->position()));
+        PreviewStrip::MarkerRect(editor_.MarkerLeftTwips()).contains(PixelAt(event->position()));
     setCursor(over_selector ? Qt::UpArrowCursor : Qt::ArrowCursor);
     event->accept();
 }

@@ -64,11 +64,6 @@ class NamePreview : public QWidget, public PaintedParts {
   private:
     // The slot whose selector is under a point of the widget, or 0.
     int SlotAt(QPointF logical) const;
-    // The strip's pixel under a point of the widget as the screen shows it: the same point
-    // except at a fractional device pixel ratio.
-    QPoint StripPoint(QPointF logical) const;
-    // A box of the strip where the screen shows it, in the widget's logical coordinates.
-    QRect OnScreen(const QRect& strip_box) const;
 
     const NameEditor& editor_;
     int pressed_slot_ = 0;

@@ -2,9 +2,18 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QPoint>
+#include <QPointF>
 #include <QRect>
+#include <cmath>
 
 namespace glyphwick {
+
+// The logical pixel that holds a pointer position. At a fractional scale positions fall
+// between whole logical pixels, and rounding would give the next pixel half the time.
+inline QPoint PixelAt(QPointF position) {
+    return {static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y()))};
+}
 
 // One-pixel outlines drawn as filled pixels, so they stay one logical pixel wide and sharp
 // at any whole device pixel ratio.

@@ -2,49 +2,33 @@
 
 #include <QImage>
 #include <QPointF>
-#include <QRectF>
+#include <QRegion>
 #include <QSize>
-#include <QTransform>
 
 class QPainter;
-class QWidget;
 
 namespace glyphwick {
 
-// Where a picture of pixel art is drawn so that each of its pixels becomes a square of the
-// same whole number of device pixels, at any device pixel ratio. The picture is meant to show
-// from a widget's top-left corner at scale logical pixels per picture pixel; at a whole ratio
-// that is exactly where and how large it is drawn. At a fractional ratio (1.25, 1.5, 1.75)
-// scale x ratio is rounded down to whole device pixels and the smaller picture is centred on
-// the place the exact one would fill, starting on a device pixel: every stroke keeps its width
-// instead of alternating between one and two device pixels.
+// Draws pixel art (the map, the preview strip, the glyph views) so that it fills the box it
+// has in the layout at any device pixel ratio. Where scale x ratio is whole (100 %, 200 %, or
+// the doubled view at 150 %) each picture pixel becomes a square of that many device pixels,
+// never a blend. Otherwise (125 %, 150 %, 175 %) the picture is filtered to its exact size, as
+// the games filter their fonts when they scale them: a device pixel inside one picture pixel
+// keeps its colour, one across an edge gets the average of what it covers.
 class PixelArt {
   public:
-    // device maps the widget's logical coordinates to device pixels: a painter's
-    // deviceTransform() while painting, OnScreen() for pointer positions.
-    PixelArt(const QTransform& device, QSize picture_size, int scale);
-
-    // The transform of the widget as its window shows it on screen.
-    static QTransform OnScreen(const QWidget& widget);
-
-    // Device pixels per picture pixel, at least 1.
-    int DevicePixels() const { return device_pixels_; }
-    // A point of the widget, in picture pixels (fractions kept: floor it for a pixel).
-    QPointF ToPicture(QPointF logical) const;
-    // A box of picture pixels, in the widget's logical coordinates.
-    QRectF ToLogical(const QRectF& picture_box) const;
-
-    // Draws picture (of the size given at construction) without smoothing.
-    void Draw(QPainter& painter, const QImage& picture) const;
+    // Draws picture from the painter's origin, scale logical pixels per picture pixel; where
+    // it is filtered, only as much as covers exposed (in logical pixels).
+    static void Draw(QPainter& painter, const QImage& picture, int scale, const QRegion& exposed);
 
     // Every pixel of image as a factor x factor block.
     static QImage ScaleUp(const QImage& image, int factor);
 
-  private:
-    QTransform device_;
-    QSize picture_size_;
-    int device_pixels_ = 1;
-    QPointF origin_;  // the picture's top-left corner, in device pixels (whole numbers)
+    // image at factor result pixels per image pixel (any factor above 0), its top-left corner
+    // offset result pixels (each 0 to 1) into the result's first pixel: each result pixel the
+    // average of the image pixels it covers, weighted by the area covered, black beyond the
+    // image.
+    static QImage Filter(const QImage& image, double factor, QPointF offset, QSize size);
 };
 
 }  // namespace glyphwick

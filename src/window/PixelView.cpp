@@ -1,5 +1,6 @@
 #include "window/PixelView.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "window/PixelArt.h"
@@ -15,7 +16,7 @@ void PixelView::SetImage(const QImage& image) {
     update();
 }
 
-void PixelView::paintEvent(QPaintEvent*) {
+void PixelView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     if (image_.isNull()) {
@@ -26,7 +27,7 @@ void PixelView::paintEvent(QPaintEvent*) {
                    QImage::Format_RGB32);
     picture.fill(Qt::black);
     QPainter(&picture).drawImage(QPoint(0, 0), image_);
-    PixelArt(painter.deviceTransform(), picture.size(), scale_).Draw(painter, picture);
+    PixelArt::Draw(painter, picture, scale_, event->region());
 }
 
 }  // namespace glyphwick

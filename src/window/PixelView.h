@@ -6,8 +6,8 @@
 namespace glyphwick {
 
 // A borderless black box that shows a picture at its top-left corner, each picture pixel as
-// a square of scale x scale logical pixels (of a whole number of device pixels at a
-// fractional device pixel ratio), never smoothed.
+// a square of scale x scale logical pixels (filtered only where that is a fraction of device
+// pixels, as PixelArt draws it).
 class PixelView : public QWidget {
     Q_OBJECT
 

@@ -14,6 +14,12 @@ constexpr char kOwnFolder[] = ":/glyphwick/translations";
 }  // namespace
 
 Translations::Translations(const QLocale& locale) {
+    // English is the source language; its file holds only the plural forms ("1 byte", "2
+    // bytes"), for every language without a translation of its own. Installed first, so that
+    // a translation installed below takes precedence.
+    plurals_loaded_ =
+        plurals_.load(QStringLiteral("glyphwick_en"), QString::fromLatin1(kOwnFolder)) &&
+        QCoreApplication::installTranslator(&plurals_);
     // Walk the user's languages in order of preference: QTranslator::load alone would skip
     // an English first choice (there is no English file) and take a later German one.
     for (QString language : locale.uiLanguages()) {
@@ -43,6 +49,9 @@ Translations::~Translations() {
     }
     if (own_loaded_) {
         QCoreApplication::removeTranslator(&own_);
+    }
+    if (plurals_loaded_) {
+        QCoreApplication::removeTranslator(&plurals_);
     }
 }
 

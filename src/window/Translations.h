@@ -7,7 +7,8 @@ namespace glyphwick {
 
 // The program's own translation and Qt's (for the standard dialog buttons) for a locale,
 // installed into the application while this object lives. English is the source language:
-// a locale whose first English or translated language is English keeps the texts as written.
+// a locale whose first English or translated language is English keeps the texts as written,
+// but for the singular of texts with a count ("1 byte"), which every locale gets.
 class Translations {
   public:
     explicit Translations(const QLocale& locale);
@@ -19,8 +20,10 @@ class Translations {
     bool Loaded() const { return own_loaded_; }
 
   private:
+    QTranslator plurals_;
     QTranslator own_;
     QTranslator qt_;
+    bool plurals_loaded_ = false;
     bool own_loaded_ = false;
     bool qt_loaded_ = false;
 };

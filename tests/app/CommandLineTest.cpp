@@ -1,4 +1,6 @@
 // The command line: the program itself started with options, offscreen, with a home of its own.
+#include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -9,6 +11,10 @@
 #include "editor/CharsetBitmap.h"
 #include "support/GameDataFiles.h"
 #include "support/TestCharsets.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace glyphwick::testing {
 namespace {
@@ -21,8 +27,9 @@ class CommandLineTest : public WindowFixture {
         QString err;
     };
 
-    // Runs the program offscreen with a home and settings of its own.
-    Run Start(const QStringList& arguments) {
+    // Runs the program offscreen with a home and settings of its own; changed: variables set
+    // otherwise, as NAME=VALUE.
+    Run Start(const QStringList& arguments, const QStringList& changed = {}) {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), home_.path());
@@ -30,6 +37,10 @@ class CommandLineTest : public WindowFixture {
                            home_.filePath(QStringLiteral(".config")));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        for (const QString& variable : changed) {
+            environment.insert(variable.section(QLatin1Char('='), 0, 0),
+                               variable.section(QLatin1Char('='), 1));
+        }
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(GLYPHWICK_PROGRAM), arguments);
         Run run;
@@ -93,6 +104,33 @@ TEST_F(CommandLineTest, AScreenshotOfAnotherGameAndOfAModMode) {
     EXPECT_EQ(TagOf(picture, MapOrigin().x() + 1, MapOrigin().y() + 1), 123);
 }
 
+// A --charset cut short is shown as far as it goes, and the unattended run says once what
+// is missing.
+TEST_F(CommandLineTest, ADamagedCharsetIsShownAndToldOnce) {
+    const QString mod = home_.filePath(QStringLiteral("cut.bmp"));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(MakeCharset(77).convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"));
+    QFile file(mod);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_GT(file.write(bytes.left(54 + 200 * 768)), 0);
+    file.close();
+
+    const QString shot = home_.filePath(QStringLiteral("cut.png"));
+    const Run run = Start({QStringLiteral("--game"), QStringLiteral("hexen2-mod"),
+                           QStringLiteral("--charset"), mod, QStringLiteral("--screenshot"), shot});
+    ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+    const QStringList told = run.err.split(QLatin1Char('\n')).filter(QStringLiteral("damaged"));
+    EXPECT_EQ(told, QStringList({"Glyphwick G2: The charset bitmap \"" + mod +
+                                 "\" is damaged: it lacks the top 56 of its 256 rows of pixels. "
+                                 "The map shows them black."}))
+        << run.err.toStdString();
+    const QImage picture(shot);
+    EXPECT_EQ(TagOf(picture, MapOrigin().x() + 1, MapOrigin().y() + 100), 77);
+    EXPECT_EQ(picture.pixel(MapOrigin() + QPoint(1, 1)) & 0xFFFFFFu, 0u);
+}
+
 TEST_F(CommandLineTest, BadValuesEndWithOneLineNamingTheArgumentAndCodeTwo) {
     const QString mod = home_.filePath(QStringLiteral("mod.bmp"));
     ASSERT_TRUE(MakeCharset(1).save(mod, "BMP"));
@@ -130,6 +168,58 @@ TEST_F(CommandLineTest, BadValuesEndWithOneLineNamingTheArgumentAndCodeTwo) {
                home_.filePath(QStringLiteral("styled.png"))});
     EXPECT_EQ(styled.exit_code, 0) << styled.err.toStdString();
 }
+
+// A platform Qt does not have is named, with the ones it has; one it has that cannot reach a
+// display gets the display's line.
+TEST_F(CommandLineTest, AnUnknownPlatformIsNamedWithTheOnesThereAre) {
+    const struct {
+        QStringList arguments;
+        QStringList environment;
+        int exit_code;
+        const char* message;
+    } cases[] = {
+        {{"-platform", "bogus"}, {}, 2, "unknown platform 'bogus' for -platform (one of: "},
+        {{"--platform", "bogus:size=2"}, {}, 2, "unknown platform 'bogus' for -platform"},
+        {{},
+         {"QT_QPA_PLATFORM=bogus;wrong"},
+         1,
+         "unknown platform 'bogus' or 'wrong' in QT_QPA_PLATFORM (one of: "},
+        {{"-platform", "xcb"},
+         {"DISPLAY=", "WAYLAND_DISPLAY="},
+         1,
+         "cannot open a window on the display"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.arguments + c.environment).join(' ').toStdString());
+        const Run run = Start(c.arguments, c.environment);
+        EXPECT_EQ(run.exit_code, c.exit_code);
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("glyphwick: "))) << run.err.toStdString();
+        EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
+        EXPECT_NE(run.err.indexOf(QLatin1String(c.message)), -1) << run.err.toStdString();
+        if (c.exit_code == 2 || c.environment.size() == 1) {
+            EXPECT_NE(run.err.indexOf(QLatin1String("offscreen")), -1) << run.err.toStdString();
+        }
+    }
+}
+
+#ifndef _WIN32
+// A FIFO in place of the settings file held every start in open(): now it is left alone and
+// the run says so once.
+TEST_F(CommandLineTest, ASettingsFileThatIsAFifoDoesNotHoldUpTheStart) {
+    ASSERT_TRUE(QDir(home_.path()).mkpath(QStringLiteral(".config/Glyphwick")));
+    const QString fifo = home_.filePath(QStringLiteral(".config/Glyphwick/glyphwick.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const Run run = Start({QStringLiteral("--screenshot"), home_.filePath("fifo.png")});
+    EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+    const QStringList lines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                  .filter(QStringLiteral("settings file"));
+    ASSERT_EQ(lines.size(), 1) << run.err.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("glyphwick: not reading the settings file \"") +
+                                    fifo + QStringLiteral("\": it is not a regular file")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+}
+#endif
 
 }  // namespace
 }  // namespace glyphwick::testing

@@ -24,7 +24,7 @@ set(expected
   share/applications/${APP_ID}.desktop
   share/metainfo/${APP_ID}.metainfo.xml
   share/icons/hicolor/scalable/apps/${APP_ID}.svg
-  share/doc/glyphwick/copyright share/doc/glyphwick/LICENSE)
+  share/doc/glyphwick/copyright share/doc/glyphwick/LICENSE share/doc/glyphwick/changelog.gz)
 foreach(size 16 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
@@ -33,9 +33,23 @@ foreach(file IN LISTS expected)
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
-if(NOT EXISTS ${PREFIX}/share/man/man${MAN_SECTION}/glyphwick.${MAN_SECTION}.gz AND
-   NOT EXISTS ${PREFIX}/share/man/man${MAN_SECTION}/glyphwick.${MAN_SECTION})
+# The manual names the data folder where this install put it, whatever prefix the build was
+# configured for.
+set(man ${PREFIX}/share/man/man${MAN_SECTION}/glyphwick.${MAN_SECTION})
+if(EXISTS ${man}.gz)
+  execute_process(COMMAND gzip -dc ${man}.gz OUTPUT_VARIABLE page RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${man}.gz is not gzip data")
+  endif()
+elseif(EXISTS ${man})
+  file(READ ${man} page)
+else()
   message(FATAL_ERROR "no manual page in share/man/man${MAN_SECTION}")
+endif()
+string(FIND "${page}" "\n.I ${PREFIX}/${data}\n" at)
+if(at LESS 0)
+  string(REGEX MATCH "\n\\.SH FILES\n\\.TP\n[^\n]*" named "${page}")
+  message(FATAL_ERROR "the manual does not name ${PREFIX}/${data}:${named}")
 endif()
 
 # Nothing strays: every file lies in one of the layout's folders.

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
 
+#include "input/NameHistory.h"
 #include "fonts/GameFonts.h"
 #include "games/GlyphTables.h"
 #include "modes/GameModes.h"
@@ -13,6 +20,7 @@
 #include "support/FakeServices.h"
 #include "support/GameDataFiles.h"
 #include "support/TestCharsets.h"
+#include "support/Unprivileged.h"
 
 namespace glyphwick {
 namespace {
@@ -221,13 +229,15 @@ TEST_F(GameFontModesTest, AnInstalledGameShowsItsFontAndTheChoiceIsRemembered) {
     EXPECT_EQ(w->editor.Slot(1).text, "^1A");
     EXPECT_EQ(w->editor.Slot(1).glyph, red.Glyph(CharsetBitmap::CellOrigin(65)));
 
-    // "Built-in art": only the map changes, and the next run remembers it.
-    const auto placed = w->editor.SaveState().name_slots;
+    // "Built-in art": the map and the glyph placed from it change, the name's text does
+    // not, and the next run remembers it.
     ASSERT_TRUE(w->modes.UseGameFont(false));
     EXPECT_EQ(TagOf(w->editor.Mode().charset.Surface()), TagOfFile("q3a/q3-red.bmp"));
     EXPECT_FALSE(w->modes.ShowsGameFont());
     EXPECT_EQ(w->editor.Mode().color_code, "^1");
-    EXPECT_EQ(w->editor.SaveState().name_slots, placed);
+    EXPECT_EQ(w->editor.Slot(1).text, "^1A");
+    EXPECT_EQ(w->editor.Slot(1).glyph,
+              w->editor.Mode().charset.Glyph(CharsetBitmap::CellOrigin(65)));
     w.reset();
     w = Started();
     EXPECT_EQ(TagOf(w->editor.Mode().charset.Surface()), TagOfFile("q3a/q3-white.bmp"));
@@ -337,9 +347,11 @@ TEST_F(GameFontModesTest, APickedFolderComesFirstAndIsPassedOverOnceGone) {
     EXPECT_TRUE(w->services.messages.empty());
 }
 
-// Bad game data is refused with a message naming the file and the fault, and the mode, the
-// map and the name stay as they were.
-TEST_F(GameFontModesTest, BadGameDataIsRefusedAndChangesNothing) {
+// Game data that cannot be read or used is passed over for the next good copy along the
+// game's search, and told in the font note. A folder picked with "Game folder…" holding
+// nothing but the bad copy is refused with a message naming the file and the fault, and the
+// mode, the map and the name stay as they were.
+TEST_F(GameFontModesTest, BadGameDataIsPassedOverForTheNextGoodCopy) {
     const QImage texels = FontTexels(8);
     const QByteArray tga = TgaBytes(texels, 2, 32, false);
     const QByteArray good_pk3 = ZipBytes({{"gfx/2d/bigchars.tga", tga}});
@@ -357,97 +369,344 @@ TEST_F(GameFontModesTest, BadGameDataIsRefusedAndChangesNothing) {
     struct Case {
         const char* what;
         ModeItem item;
-        const char* file;  // under the game's folder
+        const char* file;  // in a mod folder searched before the game's base folder
         QByteArray bytes;
         const char* message;
+        // The glyphs in it are good and are drawn with the palette found behind it.
+        bool glyphs_from_mod = false;
     };
     const Case cases[] = {
-        {"truncated pk3", ModeItem::kQuake3Arena, "baseq3/pak0.pk3",
-         good_pk3.left(good_pk3.size() / 2), "pak0.pk3: it is not a zip archive"},
-        {"corrupt pk3", ModeItem::kQuake3Arena, "baseq3/pak0.pk3", corrupt_pk3, "is corrupt"},
-        {"zip bomb", ModeItem::kQuake3Arena, "baseq3/pak0.pk3",
+        {"truncated pk3", ModeItem::kQuake3Arena, "zz.pk3", good_pk3.left(good_pk3.size() / 2),
+         "zz.pk3: it is not a zip archive"},
+        {"corrupt pk3", ModeItem::kQuake3Arena, "zz.pk3", corrupt_pk3, "is corrupt"},
+        {"zip bomb", ModeItem::kQuake3Arena, "zz.pk3",
          ZipBytes({{"gfx/2d/bigchars.tga", QByteArray(9 << 20, '\0')}}),
          "its entry \"gfx/2d/bigchars.tga\" declares 9437184 bytes (at most 8388608 are read)"},
-        {"odd TGA depth", ModeItem::kQuake3Arena, "baseq3/pak0.pk3",
+        {"odd TGA depth", ModeItem::kQuake3Arena, "zz.pk3",
          ZipBytes({{"gfx/2d/bigchars.tga", odd_depth}}),
-         "pak0.pk3: it is a TGA picture of 16 bits per pixel"},
-        {"font of the wrong size", ModeItem::kQuake3Arena, "baseq3/pak0.pk3",
-         ZipBytes({{"gfx/2d/bigchars.tga", TgaBytes(texels.copy(0, 0, 128, 256), 2, 32, false)}}),
-         "the font is 128 x 256 pixels, not 256 x 256"},
-        {"truncated pak", ModeItem::kQuakeWorld, "id1/pak0.pak",
+         "zz.pk3: it is a TGA picture of 16 bits per pixel"},
+        {"font of the wrong size", ModeItem::kQuake3Arena, "gfx/2d/bigchars.tga",
+         TgaBytes(texels.copy(0, 0, 128, 256), 2, 32, false),
+         "bigchars.tga: the font is 128 x 256 pixels, not 256 x 256"},
+        {"truncated pak", ModeItem::kQuakeWorld, "pak0.pak",
          PakBytes({{"gfx.wad", wad}}).chopped(1), "pak0.pak: its directory (64 bytes at byte"},
-        {"entry past the end", ModeItem::kQuakeWorld, "id1/pak0.pak", pointing_past,
+        {"entry past the end", ModeItem::kQuakeWorld, "pak0.pak", pointing_past,
          "pak0.pak: its entry \"gfx.wad\" ("},
-        {"huge declared size", ModeItem::kQuakeWorld, "id1/pak0.pak",
+        {"huge declared size", ModeItem::kQuakeWorld, "pak0.pak",
          PakBytes({{"gfx.wad", QByteArray(9 << 20, 'w')}}),
          "its entry \"gfx.wad\" declares 9437184 bytes (at most 8388608 are read)"},
-        {"lump of the wrong size", ModeItem::kRivCtfVikingServerMod, "id1/pak0.pak",
+        {"lump of the wrong size", ModeItem::kRivCtfVikingServerMod, "pak0.pak",
          PakBytes({{"gfx.wad", Wad2Bytes({{"CONCHARS", conchars.left(16000)}})},
                    {"gfx/palette.lmp", palette}}),
          "its CONCHARS lump is 16000 bytes, not 16384 (128 x 128)"},
-        {"huge lump count", ModeItem::kQuakeWorld, "id1/gfx.wad",
+        {"huge lump count", ModeItem::kQuakeWorld, "gfx.wad",
          wad.left(4) + Le32(0x7FFFFFFF) + wad.mid(8), "lies outside the file"},
-        {"no palette", ModeItem::kQuakeWorld, "id1/pak0.pak", PakBytes({{"gfx.wad", wad}}),
-         "there is no gfx/palette.lmp to colour it with"},
-        {"PCX of the wrong size", ModeItem::kQuake2, "baseq2/pak0.pak",
+        {"PCX of the wrong size", ModeItem::kQuake2, "pak0.pak",
          PakBytes({{"pics/conchars.pcx", PcxBytes(PatternGlyphs(64, 64, 8), DistinctPalette())}}),
          "the font is 64 x 64 pixels, not 128 x 128"},
-        {"truncated PCX", ModeItem::kQuake2, "baseq2/pics/conchars.pcx",
+        {"truncated PCX", ModeItem::kQuake2, "pics/conchars.pcx",
          PcxBytes(PatternGlyphs(128, 128, 16), DistinctPalette()).left(2000) + palette,
          "conchars.pcx: its picture data ends after"},
-        {"Hexen II lump of the wrong size", ModeItem::kHexen2, "data1/gfx/menu/conchars.lmp",
+        {"Hexen II lump of the wrong size", ModeItem::kHexen2, "gfx/menu/conchars.lmp",
          QByteArray(32767, '\x01'), "it is 32767 bytes, not 32768 (256 x 128)"},
-        {"palette of the wrong size", ModeItem::kHexen2, "data1/pak0.pak",
+        {"palette of the wrong size", ModeItem::kHexen2, "pak0.pak",
          PakBytes({{"gfx/menu/conchars.lmp", QByteArray(32768, '\x01')},
                    {"gfx/palette.lmp", palette.left(700)}}),
-         "a palette is 768 bytes, this one 700"},
+         "a palette is 768 bytes, this one 700", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const GameFamily family = *FamilyOfMode(c.item);
         QTemporaryDir game;
-        ASSERT_TRUE(WriteBytes(game.filePath(QLatin1String(c.file)), c.bytes));
+        const QString mod = game.filePath("mod");
+        ASSERT_TRUE(WriteBytes(mod + '/' + QLatin1String(c.file), c.bytes));
         auto w = Started();
-        ASSERT_TRUE(w->modes.Choose(ModeItem::kStarCraft));
+        ASSERT_TRUE(w->modes.Choose(c.item));
         w->editor.ClickCell(40);
-        w->fonts.UseForThisRun(*FamilyOfMode(c.item), game.path());
         const NameEditor::State editor_before = w->editor.SaveState();
         const GameModes::State modes_before = w->modes.SaveState();
 
-        EXPECT_FALSE(w->modes.Choose(c.item));
-
+        // Alone, the bad copy makes the folder useless: refused, saying what is wrong.
+        w->services.QueueFile(mod);
+        EXPECT_FALSE(w->modes.ChooseGameFolder());
         ASSERT_EQ(w->services.messages.size(), 1u);
         const QString text = w->services.messages[0].text;
-        EXPECT_TRUE(
-            text.startsWith(QStringLiteral("ERROR - Could not read the %1 font from ")
-                                .arg(QLatin1String(InfoOf(*FamilyOfMode(c.item)).name.data()))))
+        EXPECT_TRUE(text.startsWith(QStringLiteral("ERROR - Could not read the %1 font from ")
+                                        .arg(QLatin1String(InfoOf(family).name.data()))))
             << text.toStdString();
-        EXPECT_NE(text.indexOf(QDir::toNativeSeparators(game.path())), -1) << text.toStdString();
+        EXPECT_NE(text.indexOf(QDir::toNativeSeparators(mod)), -1) << text.toStdString();
         EXPECT_NE(text.indexOf(QLatin1String(c.message)), -1) << text.toStdString();
         EXPECT_EQ(w->editor.SaveState(), editor_before);
         EXPECT_EQ(w->modes.SaveState(), modes_before);
+        EXPECT_FALSE(w->modes.FontNoteNow().has_value());
+
+        // With the game's own data behind it, the folder gives the good font; the bad copy
+        // is told in the note.
+        switch (family) {
+            case GameFamily::kQuake3Arena:
+            case GameFamily::kOpenArena:
+                ASSERT_TRUE(WriteQuake3Data(game.path(), texels));
+                break;
+            case GameFamily::kQuake:
+                ASSERT_TRUE(WriteQuakeData(game.path()));
+                break;
+            case GameFamily::kQuake2:
+                ASSERT_TRUE(WriteQuake2Data(game.path()));
+                break;
+            case GameFamily::kHexen2:
+                ASSERT_TRUE(WriteHexen2Data(game.path()));
+                break;
+        }
+        w->services.QueueFile(mod);
+        ASSERT_TRUE(w->modes.ChooseGameFolder());
+        EXPECT_EQ(w->services.messages.size(), 1u);
+        EXPECT_TRUE(w->modes.ShowsGameFont());
+        const GameFontLoad good =
+            GameFontLoader::Load(family, c.glyphs_from_mod ? mod : game.path());
+        ASSERT_EQ(good.outcome, GameFontLoad::Outcome::kLoaded);
+        EXPECT_EQ(w->editor.Mode().charset, good.font->Charset(7));
+        const std::optional<GameModes::FontNote> note = w->modes.FontNoteNow();
+        ASSERT_TRUE(note.has_value());
+        EXPECT_NE(note->summary.indexOf(QLatin1String(c.message)), -1)
+            << note->summary.toStdString();
+        EXPECT_NE(note->details.indexOf(QDir::toNativeSeparators(mod)), -1)
+            << note->details.toStdString();
     }
 }
 
-TEST_F(GameFontModesTest, AColourClickOnBadDataChangesNeitherCodeNorMap) {
-    ASSERT_TRUE(WriteQuake3Data(Installed("quake3"), FontTexels(9)));
+// Each game's data is searched once a run: colours and modes of the game draw from the font
+// found then, even when the disk changed since; "The game's font" searches again.
+TEST_F(GameFontModesTest, EachGameIsSearchedOnceARunAndAgainWhenAsked) {
+    const QImage texels = FontTexels(9);
+    ASSERT_TRUE(WriteQuake3Data(Installed("quake3"), texels));
     auto w = Started();
     ASSERT_TRUE(w->modes.ShowsGameFont());
-    ASSERT_TRUE(WriteBytes(Installed("quake3") + "/baseq3/pak0.pk3", "PK garbage"));
-    const NameEditor::State before = w->editor.SaveState();
+    ASSERT_TRUE(QDir(Installed("quake3")).removeRecursively());
+    const GameFont font = GameFont::Tinted(texels);
+
     w->modes.ChooseColor(1);
+    EXPECT_EQ(w->editor.Mode().color_code, "^1");
+    EXPECT_EQ(w->editor.Mode().charset, font.Charset(1));
+    ASSERT_TRUE(w->modes.Choose(ModeItem::kIoquake3));
+    w->modes.ChooseColor(w->modes.RowOfCode("^3"));
+    EXPECT_EQ(w->editor.Mode().charset, font.TintedCharset(qRgb(255, 255, 0)));
+    ASSERT_TRUE(w->modes.Choose(ModeItem::kQuake3Arena));
+    EXPECT_EQ(w->editor.Mode().charset, font.Charset(7));
+    EXPECT_TRUE(w->services.messages.empty());
+
+    // Asked for, the font is looked for again, and it is gone.
+    EXPECT_FALSE(w->modes.UseGameFont(true));
     ASSERT_EQ(w->services.messages.size(), 1u);
-    EXPECT_EQ(w->editor.SaveState(), before);
-    EXPECT_EQ(w->editor.Mode().color_code, "^7");
+    EXPECT_TRUE(w->services.messages[0].text.startsWith("ERROR - No Quake III Arena font"));
+    EXPECT_EQ(w->editor.Mode().charset, font.Charset(7));
+    // Put back, it is found when asked for.
+    const QImage other = FontTexels(10);
+    ASSERT_TRUE(WriteQuake3Data(Installed("quake3"), other));
+    ASSERT_TRUE(w->modes.UseGameFont(true));
+    EXPECT_EQ(w->editor.Mode().charset, GameFont::Tinted(other).Charset(7));
 }
 
-TEST_F(GameFontModesTest, BadDataAtStartUpIsReportedAndTheBuiltInArtShown) {
-    ASSERT_TRUE(WriteBytes(Installed("quake3") + "/baseq3/pak0.pk3", "PK not really"));
+// What cannot be read at start-up (a damaged archive, a FIFO where an archive or the font
+// should be, a folder a game run as root left behind) gives way to the next game's font: no
+// message box, the font note tells it once, and colour clicks neither repeat it nor fail.
+TEST_F(GameFontModesTest, AtStartUpAnUnreadablePlaceGivesWayToTheNextOne) {
+    const QImage texels = FontTexels(11);
+    ASSERT_TRUE(WriteQuake3Data(Installed("openarena"), texels, QStringLiteral("pak6.pk3")));
+    const QString home_base = places_.home + "/.q3a/baseq3";
+    const auto fifo = [](const QString& path) {
+        return QDir().mkpath(QFileInfo(path).path()) &&
+               ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+    };
+    struct Case {
+        const char* what;
+        QString bad;
+        std::function<bool(const QString&)> make;
+        const char* error;
+        bool unprivileged = false;
+    };
+    const Case cases[] = {
+        {"damaged pk3", home_base + "/pak0.pk3",
+         [](const QString& path) { return WriteBytes(path, "PK not really"); },
+         "not a zip archive"},
+        {"FIFO named like a pk3", home_base + "/zz.pk3", fifo, "not a regular file"},
+        {"FIFO in place of the font", home_base + "/gfx/2d/bigchars.tga", fifo,
+         "not a regular file"},
+        {"folder only root can read", home_base,
+         [](const QString& path) {
+             return QDir().mkpath(path) &&
+                    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner);
+         },
+         "the folder cannot be read", true},
+    };
+    // What the program shows: message boxes, whether the map is the good font, the note, and
+    // the same after a click on Red.
+    const auto run = [&]() -> QString {
+        QStringList seen;
+        auto w = Started();
+        const GameFont font = GameFont::Tinted(texels);
+        const std::optional<GameModes::FontNote> note = w->modes.FontNoteNow();
+        seen << QString::number(w->services.messages.size())
+             << QString::number(w->editor.Mode().charset == font.Charset(7))
+             << (note ? note->summary : QString());
+        w->modes.DismissFontNote();
+        w->modes.ChooseColor(1);
+        seen << QString::number(w->services.messages.size())
+             << QString::fromStdString(w->editor.Mode().color_code)
+             << QString::number(w->editor.Mode().charset == font.Charset(1))
+             << QString::number(w->modes.FontNoteNow().has_value());
+        return seen.join('|');
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir(places_.home).removeRecursively() || !QFileInfo::exists(places_.home));
+        ASSERT_TRUE(c.make(c.bad));
+        std::optional<QString> seen;
+        if (c.unprivileged) {
+            // The child runs as a user without privileges: the folders it reads must be open.
+            for (const QString& dir : {data_.path(), games_.path()}) {
+                ASSERT_TRUE(QFile::setPermissions(
+                    dir, QFile::permissions(dir) | QFileDevice::ReadOther | QFileDevice::ExeOther));
+            }
+            seen = RunUnprivileged(run);
+        } else {
+            seen = run();
+        }
+        ASSERT_TRUE(seen.has_value());
+        const QStringList parts = seen->split('|');
+        ASSERT_EQ(parts.size(), 7) << seen->toStdString();
+        EXPECT_EQ(parts[0], "0") << "a message box at start-up";
+        EXPECT_EQ(parts[1], "1") << "the map is not OpenArena's font";
+        // No translator is loaded here, so the source text's plural form shows.
+        EXPECT_TRUE(
+            parts[2].startsWith("Skipped 1 places while looking for the Quake III Arena font: " +
+                                QDir::toNativeSeparators(c.bad) + ": "))
+            << parts[2].toStdString();
+        EXPECT_NE(parts[2].indexOf(QLatin1String(c.error)), -1) << parts[2].toStdString();
+        EXPECT_EQ(parts.mid(3).join('|'), "0|^1|1|0") << seen->toStdString();
+        QFile::setPermissions(
+            c.bad, QFile::permissions(c.bad) | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    }
+}
+
+// Placed glyphs follow a change of font at once, each drawn from the new font in its own
+// colour, and undo and redo bring glyphs back in the font the map shows.
+TEST_F(GameFontModesTest, SwitchingTheFontRedrawsEveryPlacedGlyphInItsOwnColour) {
+    const QImage texels = FontTexels(12);
+    ASSERT_TRUE(WriteQuake3Data(Installed("quake3"), texels));
+    ASSERT_TRUE(WriteQuakeData(Installed("quake")));
+    const GameFont quake3 = GameFont::Tinted(texels);
+    const GameFont quake = *GameFontLoader::Load(GameFamily::kQuake, Installed("quake")).font;
+    const auto bitmap = [&](std::string_view relative) {
+        return *CharsetBitmap::Load(data_.filePath(QString::fromLatin1(
+                                        relative.data(), static_cast<qsizetype>(relative.size()))))
+                    .bitmap;
+    };
+    const auto built_in_tint = [&](QRgb rgb) {
+        return qRed(rgb) + qGreen(rgb) + qBlue(rgb) == 0
+                   ? bitmap("q3a/q3-black.bmp")
+                   : GameFont::TintWhiteArt(bitmap("q3a/q3-white.bmp"), rgb);
+    };
+    struct Placed {
+        const char* code;  // the colour clicked before the glyph, or nullptr
+        int cell;
+        QRgb rgb;
+    };
+    struct Case {
+        const char* what;
+        ModeItem item;
+        std::vector<Placed> placed;
+        std::function<CharsetBitmap(const Placed&)> game_font;
+        std::function<CharsetBitmap(const Placed&)> built_in;
+    };
+    const Case cases[] = {
+        {"Quake III Arena's colour list",
+         ModeItem::kQuake3Arena,
+         {{nullptr, 0, qRgb(255, 255, 255)},
+          {"^1", 1, qRgb(255, 0, 0)},
+          {"^0", 16, qRgb(0, 0, 0)},
+          {"^4", 17, qRgb(0, 0, 255)}},
+         [&](const Placed& p) { return quake3.TintedCharset(p.rgb); },
+         [&](const Placed& p) {
+             for (const ColorEntry& entry : kColorList) {
+                 if (p.code != nullptr ? entry.code == p.code : entry.code == "^7") {
+                     return bitmap(entry.bitmap);
+                 }
+             }
+             return CharsetBitmap();
+         }},
+        {"a game played today",
+         ModeItem::kIoquake3,
+         {{nullptr, 0, qRgb(255, 255, 255)},
+          {"^1", 1, qRgb(255, 0, 0)},
+          {"^0", 16, qRgb(0, 0, 0)},
+          {"^6", 17, qRgb(255, 0, 255)}},
+         [&](const Placed& p) { return quake3.TintedCharset(p.rgb); },
+         [&](const Placed& p) { return built_in_tint(p.rgb); }},
+        {"Quake",
+         ModeItem::kQuakeWorld,
+         {{nullptr, 0, 0}, {nullptr, 1, 0}, {nullptr, 16, 0}},
+         [&](const Placed&) { return quake.Charset(7); },
+         [&](const Placed&) { return bitmap(kQuakeWorldBitmap); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto w = Started();
+        ASSERT_TRUE(w->modes.Choose(c.item));
+        ASSERT_TRUE(w->modes.ShowsGameFont());
+        NameHistory history(w->editor);
+        for (const Placed& p : c.placed) {
+            if (p.code != nullptr) {
+                w->modes.ChooseColor(w->modes.RowOfCode(p.code));
+            }
+            history.Record("Place", [&] { w->editor.ClickCell(p.cell); });
+        }
+        const auto shows = [&](const std::function<CharsetBitmap(const Placed&)>& font,
+                               std::size_t count) {
+            for (std::size_t i = 0; i < c.placed.size(); ++i) {
+                const NameSlot& slot = w->editor.Slot(static_cast<int>(i) + 1);
+                if (i >= count) {
+                    EXPECT_TRUE(slot.glyph.isNull()) << "slot " << i + 1;
+                    continue;
+                }
+                const Placed& p = c.placed[i];
+                EXPECT_EQ(slot.glyph, font(p).Glyph(CharsetBitmap::CellOrigin(p.cell)))
+                    << "slot " << i + 1;
+            }
+        };
+        const std::size_t all = c.placed.size();
+        shows(c.game_font, all);
+        const auto shown_first = w->editor.SaveState().name_slots;
+
+        ASSERT_TRUE(w->modes.UseGameFont(false));
+        shows(c.built_in, all);
+        EXPECT_EQ(w->editor.Mode().charset, c.built_in(c.placed.back()));
+        history.Undo();
+        shows(c.built_in, all - 1);
+        history.Redo();
+        shows(c.built_in, all);
+
+        ASSERT_TRUE(w->modes.UseGameFont(true));
+        EXPECT_EQ(w->editor.SaveState().name_slots, shown_first);
+        ASSERT_TRUE(w->modes.UseGameFont(false));
+        history.Undo();
+        ASSERT_TRUE(w->modes.UseGameFont(true));
+        history.Redo();
+        EXPECT_EQ(w->editor.SaveState().name_slots, shown_first);
+        EXPECT_TRUE(w->services.messages.empty());
+    }
+
+    // Another game folder: its font, in each glyph's colour.
     auto w = Started();
-    ASSERT_EQ(w->services.messages.size(), 1u);
-    EXPECT_NE(w->services.messages[0].text.indexOf("not a zip archive"), -1);
-    EXPECT_EQ(TagOf(w->editor.Mode().charset.Surface()), TagOfFile("q3a/q3-white.bmp"));
-    EXPECT_EQ(w->modes.ModeLine(), "Mode: Quake III: Arena");
-    EXPECT_FALSE(w->modes.ShowsGameFont());
+    w->modes.ChooseColor(1);
+    w->editor.ClickCell(1);
+    QTemporaryDir picked;
+    const QImage other = FontTexels(13);
+    ASSERT_TRUE(WriteQuake3Data(picked.path(), other));
+    w->services.QueueFile(picked.path());
+    ASSERT_TRUE(w->modes.ChooseGameFolder());
+    EXPECT_EQ(w->editor.Slot(1).glyph,
+              GameFont::Tinted(other).Charset(1).Glyph(CharsetBitmap::CellOrigin(1)));
 }
 
 TEST(GameDataPlacesTest, LooksForEachGameInTheUsualFoldersQuake3First) {

@@ -33,12 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using glyphwick::CharsetBitmap;
     const auto loaded = LoadWithHeapFill(data, size, 0x55);
     const auto again = LoadWithHeapFill(data, size, 0xaa);
-    if (loaded.bitmap.has_value() != again.bitmap.has_value() || loaded.error != again.error) {
+    if (loaded.bitmap.has_value() != again.bitmap.has_value() || loaded.error != again.error ||
+        loaded.damage != again.damage) {
         std::abort();  // the same bytes must always load the same way
     }
     if (!loaded.bitmap) {
-        if (loaded.error.isEmpty()) {
-            std::abort();  // a failure must always say why
+        if (loaded.error.isEmpty() || !loaded.damage.isEmpty()) {
+            std::abort();  // a failure must always say why, and only that
         }
         return 0;
     }

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 
 #include "gamedata/ByteReader.h"
 #include "gamedata/GameFileSearch.h"
@@ -10,6 +17,7 @@
 #include "gamedata/Pk3Archive.h"
 #include "gamedata/Wad2File.h"
 #include "support/GameDataFiles.h"
+#include "support/Unprivileged.h"
 
 namespace glyphwick {
 namespace {
@@ -128,6 +136,36 @@ TEST(Pk3ArchiveTest, ReadsEntriesByNameInAnyCase) {
     DataResult<QByteArray> missing = pk3.Value().Read("b.txt", 5);
     EXPECT_FALSE(missing.Ok());
     EXPECT_NE(missing.Error().indexOf("holds no \"b.txt\""), -1);
+}
+
+// The directory is walked without minizip where it can be, and by minizip where bytes stand
+// before the archive (a self-extracting stub); both find the same entries, also across the
+// read-ahead window's edges of a big directory, and the first of two with the same name.
+TEST(Pk3ArchiveTest, FindsEntriesInBigDirectoriesAndBehindAStub) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("big.pk3");
+    const QByteArray font(3000, 'f');
+    ASSERT_TRUE(testing::WriteCrowdedZip(
+        path, 5000, {{"gfx/2d/bigchars.tga", font}, {"a.txt", "one"}, {"A.TXT", "two"}}));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray big = file.readAll();
+    ASSERT_GT(big.size(), 4 * 64 * 1024);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } archives[] = {{"plain", big}, {"behind a stub", QByteArray(1000, 'M') + big}};
+    for (const auto& archive : archives) {
+        SCOPED_TRACE(archive.what);
+        DataResult<Pk3Archive> pk3 = Pk3Archive::Open(Device(archive.bytes));
+        ASSERT_TRUE(pk3.Ok()) << pk3.Error().toStdString();
+        EXPECT_EQ(pk3.Value().Read("GFX/2D/bigchars.TGA", 5000).Value(), font);
+        EXPECT_EQ(pk3.Value().Read("textures/filler/2718.tga", 10).Value(), QByteArray());
+        EXPECT_EQ(pk3.Value().Read("a.txt", 10).Value(), "one");
+        EXPECT_FALSE(pk3.Value().Contains("textures/filler/5000.tga"));
+        EXPECT_FALSE(pk3.Value().Contains("a.tx"));
+        EXPECT_TRUE(pk3.Value().Contains("textures/filler/0.tga"));
+    }
 }
 
 // Where the one entry of a zip built by ZipBytes keeps its sizes and data.
@@ -249,7 +287,7 @@ TEST(GameFileSearchTest, FindsFilesInTheOrderOfTheEngines) {
     GameFileSearch quake = GameFileSearch::InFolders({mod, base}, GameFileSearch::Order::kQuake);
     EXPECT_EQ(quake.Read("a", 100).bytes, "pak1");
     EXPECT_EQ(quake.Read("b", 100).bytes, "pak0");
-    EXPECT_EQ(quake.Read("c", 100).outcome, GameFileSearch::Found::Outcome::kMissing);
+    EXPECT_FALSE(quake.Read("c", 100).found);
     EXPECT_EQ(quake.Read("d", 100).bytes, "mod");
     const GameFileSearch::Found found = quake.Read("a", 100);
     EXPECT_EQ(found.where, "a in " + PathInMessage(base + "/PAK1.PAK"));
@@ -260,38 +298,108 @@ TEST(GameFileSearchTest, FindsFilesInTheOrderOfTheEngines) {
     ASSERT_TRUE(WriteBytes(q3 + "/Zpatch.PK3", ZipBytes({{"x", "zpatch"}})));
     ASSERT_TRUE(WriteBytes(q3 + "/pak9.pk3", ZipBytes({{"x", "pak9"}, {"z", "pak9"}})));
     ASSERT_TRUE(WriteBytes(q3 + "/z", "loose"));
+    // A link to an archive counts as one; a folder named like one does not.
+    ASSERT_TRUE(QFile::link(q3 + "/pak0.pk3", q3 + "/link.pk3"));
+    ASSERT_TRUE(QDir().mkpath(q3 + "/zzz.pk3"));
+    ASSERT_TRUE(QFile::link(q3 + "/zzz.pk3", q3 + "/zzzz.pk3"));
     GameFileSearch quake3 = GameFileSearch::InFolders({q3}, GameFileSearch::Order::kQuake3);
     EXPECT_EQ(quake3.Read("x", 100).bytes, "zpatch");
     EXPECT_EQ(quake3.Read("y", 100).bytes, "pak0");
     EXPECT_EQ(quake3.Read("z", 100).bytes, "loose");
     EXPECT_EQ(quake3.Places(), QStringList({QDir(q3).path(), q3 + "/Zpatch.PK3", q3 + "/pak9.pk3",
-                                            q3 + "/pak0.pk3"}));
+                                            q3 + "/pak0.pk3", q3 + "/link.pk3"}));
+    EXPECT_TRUE(quake3.SkippedPlaces().empty());
 
     // One archive, told by its first bytes whatever its name.
     ASSERT_TRUE(WriteBytes(dir.filePath("data.bin"), PakBytes({{"a", "pak"}})));
     EXPECT_EQ(GameFileSearch::InArchive(dir.filePath("data.bin")).Read("a", 100).bytes, "pak");
 }
 
-TEST(GameFileSearchTest, ABrokenArchiveOnTheWayIsAFailureNamingIt) {
+// What the search found and passed over, one a line: "found <bytes>" or "missing", then
+// "skipped <where>: <error>" for each place passed over.
+QString Searched(GameFileSearch& search, std::initializer_list<const char*> names) {
+    QStringList lines;
+    for (const char* name : names) {
+        const GameFileSearch::Found found = search.Read(name, 100);
+        lines << (found.found ? "found " + QString::fromLatin1(found.bytes) : QString("missing"));
+    }
+    for (const GameFileSearch::Skipped& skipped : search.SkippedPlaces()) {
+        lines << "skipped " + skipped.where + ": " + skipped.error;
+    }
+    return lines.join('\n');
+}
+
+// A place that cannot be read is passed over for the next good one, whatever made it
+// unreadable, and is noted once however many files are looked for past it.
+TEST(GameFileSearchTest, APlaceThatCannotBeReadIsPassedOverAndNotedOnce) {
+    const QByteArray good = ZipBytes({{"x", "good x"}, {"y", "good y"}});
+    QByteArray corrupt_entry = ZipBytes({{"x", QByteArray("0123456789").repeated(9)}});
+    const qsizetype data = LayoutOf(corrupt_entry).data;
+    for (qsizetype i = data; i < data + 8; ++i) {
+        corrupt_entry[i] = static_cast<char>(corrupt_entry[i] ^ 0x5A);
+    }
+    struct Case {
+        const char* what;
+        const char* bad;  // under the game's folder
+        std::function<bool(const QString&)> make;
+        const char* error;
+        bool unprivileged = false;  // only a user without privileges is refused
+    };
+    const auto bytes = [](QByteArray content) {
+        return [content](const QString& path) { return WriteBytes(path, content); };
+    };
+    const auto fifo = [](const QString& path) {
+        return QDir().mkpath(QFileInfo(path).path()) &&
+               ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+    };
+    const auto locked_folder = [](const QString& path) {
+        return QDir().mkpath(path) && WriteBytes(path + "/x", "locked x") &&
+               QFile::setPermissions(
+                   path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    };
+    const Case cases[] = {
+        {"damaged pk3", "base/zz.pk3", bytes("PK but not a zip at all"), "not a zip archive"},
+        {"FIFO named like a pk3", "base/zz.pk3", fifo, "not a regular file"},
+        {"FIFO for the loose file", "base/x", fifo, "not a regular file"},
+        {"loose file too large", "base/x", bytes(QByteArray(101, 'b')), "too large"},
+        {"corrupt entry", "base/zz.pk3", bytes(corrupt_entry), "\"x\" is corrupt"},
+        {"folder without permission", "mod", locked_folder, "the folder cannot be read", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) |
+                                                          QFileDevice::ReadOther |
+                                                          QFileDevice::ExeOther));
+        const QString base = dir.filePath("base");
+        ASSERT_TRUE(WriteBytes(base + "/pak0.pk3", good));
+        const QString bad = dir.filePath(c.bad);
+        ASSERT_TRUE(c.make(bad));
+        const auto search = [&] {
+            GameFileSearch in_folders = GameFileSearch::InFolders({dir.filePath("mod"), base},
+                                                                  GameFileSearch::Order::kQuake3);
+            return Searched(in_folders, {"x", "y", "x"});
+        };
+        const std::optional<QString> seen =
+            c.unprivileged ? testing::RunUnprivileged(search) : std::optional<QString>(search());
+        ASSERT_TRUE(seen.has_value());
+        const QString where = PathInMessage(QDir::cleanPath(bad));
+        EXPECT_EQ(seen->section('\n', 0, 2).toStdString(),
+                  "found good x\nfound good y\nfound good x");
+        const QStringList skipped = seen->section('\n', 3).split('\n');
+        ASSERT_EQ(skipped.size(), 1) << seen->toStdString();
+        EXPECT_TRUE(skipped[0].startsWith("skipped " + where + ": ")) << seen->toStdString();
+        EXPECT_NE(skipped[0].indexOf(QLatin1String(c.error)), -1) << seen->toStdString();
+    }
+
+    // Nothing good anywhere: missing, with every place passed over.
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    ASSERT_TRUE(WriteBytes(dir.filePath("pak0.pk3"), ZipBytes({{"x", "good"}})));
-    ASSERT_TRUE(WriteBytes(dir.filePath("pak1.pk3"), "PK but not a zip at all"));
-    ASSERT_TRUE(WriteBytes(dir.filePath("big"), QByteArray(101, 'b')));
-    GameFileSearch search = GameFileSearch::InFolders({dir.path()}, GameFileSearch::Order::kQuake3);
-    GameFileSearch::Found found = search.Read("x", 100);
-    EXPECT_EQ(found.outcome, GameFileSearch::Found::Outcome::kFailed);
-    EXPECT_EQ(found.where, PathInMessage(dir.filePath("pak1.pk3")));
-    EXPECT_NE(found.error.indexOf("not a zip archive"), -1) << found.error.toStdString();
-    // A loose file over the limit is refused unread.
-    found = search.Read("big", 100);
-    EXPECT_EQ(found.outcome, GameFileSearch::Found::Outcome::kFailed);
-    EXPECT_NE(found.error.indexOf("too large"), -1) << found.error.toStdString();
-    // Something that is neither kind of archive.
     ASSERT_TRUE(WriteBytes(dir.filePath("notes.txt"), "hello"));
-    found = GameFileSearch::InArchive(dir.filePath("notes.txt")).Read("x", 100);
-    EXPECT_EQ(found.outcome, GameFileSearch::Found::Outcome::kFailed);
-    EXPECT_NE(found.error.indexOf("neither a PAK nor a pk3"), -1);
+    GameFileSearch one = GameFileSearch::InArchive(dir.filePath("notes.txt"));
+    EXPECT_EQ(Searched(one, {"x"}).toStdString(),
+              ("missing\nskipped " + PathInMessage(dir.filePath("notes.txt")) +
+               ": it is neither a PAK nor a pk3 (zip) archive")
+                  .toStdString());
 }
 
 }  // namespace

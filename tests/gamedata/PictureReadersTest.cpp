@@ -131,6 +131,9 @@ TEST(PcxImageTest, DecodesRunsAndTakesThePaletteFromTheEnd) {
 
 TEST(PcxImageTest, RefusesOtherKindsAndBrokenPictures) {
     const QByteArray good = PcxBytes(PatternGlyphs(16, 8, 2), DistinctPalette());
+    // Rows that take more than a palette's 768 bytes.
+    const QByteArray big = PcxBytes(PatternGlyphs(128, 128, 16), DistinctPalette());
+    ASSERT_GT(big.size(), 128 + 2 * 769);
     struct Case {
         const char* what;
         QByteArray bytes;
@@ -148,6 +151,14 @@ TEST(PcxImageTest, RefusesOtherKindsAndBrokenPictures) {
         {"short rows", Patched(good, 66, Le16(15)),
          "rows of 15 bytes are shorter than its width 16"},
         {"data cut", good.left(128 + 20) + good.right(768), "picture data ends after"},
+        {"data cut, palette marked", good.left(128 + 20) + good.right(769),
+         "picture data ends after"},
+        // The rows are whole; the file ends inside the palette after them, or right after them.
+        {"palette cut", big.left(big.size() - 100),
+         "its palette is cut short: after the picture data there is room for 668 of its 768 "
+         "bytes"},
+        {"palette mark only", big.left(big.size() - 768), "there is room for 0 of its 768 bytes"},
+        {"no palette", big.left(big.size() - 769), "there is room for 0 of its 768 bytes"},
     };
     for (const Case& c : cases) {
         DataResult<PcxImage> pcx = PcxImage::Parse(c.bytes, 1024);

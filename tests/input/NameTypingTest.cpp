@@ -176,12 +176,13 @@ TEST_F(NameTypingTest, CaretAndDigitChooseTheColourAsInTheGame) {
     EXPECT_TRUE(w->typing.CaretPending());
     const NameTyping::Outcome red = w->typing.Type(u"1");
     EXPECT_FALSE(red.changed);
-    EXPECT_EQ(red.colour_row, 1);
+    EXPECT_EQ(w->modes.ColourRowInForce(), 1);
     EXPECT_EQ(w->editor.Mode().color_code, "^1");
     EXPECT_EQ(TagOf(w->editor.Mode().charset.Surface()), TagOfFile("q3a/q3-red.bmp"));
     w->typing.Type(u"A");
     // The list order is not the digits' order: "^0" is Black, row 2.
-    EXPECT_EQ(w->typing.Type(u"^0").colour_row, 2);
+    w->typing.Type(u"^0");
+    EXPECT_EQ(w->modes.ColourRowInForce(), 2);
     w->typing.Type(u"B");
     // A caret before anything but 0-7 is a glyph of its own; "^^" places one and waits again.
     w->typing.Type(u"^8^^x");
@@ -272,10 +273,60 @@ TEST_F(NameTypingTest, PasteTurnsTextIntoGlyphsByTheTypingRule) {
     }
 }
 
+// A name is one line: plain text pastes its first line that holds more than blanks, and the
+// control characters that came with it from elsewhere (a line break, an escape) are never
+// placed as glyphs; a tab is a space. A name line's name keeps every byte it was saved with.
+TEST_F(NameTypingTest, PasteTakesOneLineAndNoControlCharacters) {
+    struct Case {
+        ModeItem mode;
+        QString text;
+        std::string raw;
+        int lines_left_out;
+        int controls;
+        std::vector<int> cells;  // of the first slots
+    };
+    const std::vector<Case> cases = {
+        {ModeItem::kQuake2, "Big\nBob", "Big", 1, 0, {66, 105, 103, -1}},
+        {ModeItem::kQuake2, "Big\r\nBob\r\n", "Big", 1, 0, {66, 105, 103, -1}},
+        {ModeItem::kQuake2, "Big\rBob", "Big", 1, 0, {66, 105, 103, -1}},
+        // Blank lines before it are passed over; only lines with text count as left out.
+        {ModeItem::kQuakeWorld, "\n \t\r\nBob\n\n\nx\n", "Bob", 1, 0, {66, 111, 98, -1}},
+        {ModeItem::kQuake2, "a\tb", "a b", 0, 0, {97, -1, 98}},
+        {ModeItem::kQuake2, QStringLiteral("a\u0001b\u007F\u001Bc"), "abc", 0, 3, {97, 98, 99}},
+        {ModeItem::kQuake3Arena, "^1A\n^2B", "^1A", 1, 0, {65, -1}},
+        {ModeItem::kRivCtfVikingServerMod, "Jo\ne", "4A6F", 1, 0, {74, 111, -1}},
+        // A name line among other lines: its name, a byte 0x01 (cell 1) and all.
+        {ModeItem::kQuakeWorld,
+         QStringLiteral("// mine\nname \"a\u0001b\"\n// end"),
+         "a\x01"
+         "b",
+         0,
+         0,
+         {97, 1, 98}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(InfoOf(c.mode).object_name) + " " + c.text.toStdString());
+        auto w = In(c.mode);
+        const NameTyping::Outcome outcome = w->typing.Paste(c.text);
+        EXPECT_EQ(outcome.lines_left_out, c.lines_left_out);
+        EXPECT_EQ(outcome.controls, c.controls);
+        EXPECT_EQ(outcome.refused, 0);
+        EXPECT_EQ(w->editor.RawSource(), c.raw);
+        EXPECT_EQ(w->Cells(static_cast<int>(c.cells.size())), c.cells);
+    }
+
+    // Nothing but control characters: nothing placed, all of them told.
+    auto w = In(ModeItem::kQuake2);
+    const NameTyping::Outcome none = w->typing.Paste(QStringLiteral("\u0001\u0002"));
+    EXPECT_FALSE(none.changed);
+    EXPECT_EQ(none.controls, 2);
+    EXPECT_EQ(w->editor.SlotCursor(), 1);
+}
+
 TEST_F(NameTypingTest, PasteLeavesTheColourOfTheLastCodeAndSelectsIt) {
     auto w = In(ModeItem::kQuake3Arena);
-    const NameTyping::Outcome outcome = w->typing.Paste(QStringLiteral("^1A^5B"));
-    EXPECT_EQ(outcome.colour_row, 7);  // Cyan
+    w->typing.Paste(QStringLiteral("^1A^5B"));
+    EXPECT_EQ(w->modes.ColourRowInForce(), 7);  // Cyan
     EXPECT_EQ(w->editor.Mode().color_code, "^5");
     EXPECT_EQ(TagOf(w->editor.Slot(1).glyph), TagOfFile("q3a/q3-red.bmp"));
     EXPECT_EQ(TagOf(w->editor.Slot(2).glyph), TagOfFile("q3a/q3-cyan.bmp"));

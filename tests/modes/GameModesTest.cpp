@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -242,6 +243,8 @@ TEST_F(GameModesTest, ModChoiceAsksWithTheOpenDialogAndChangesOnlyBitmapAndModeL
     EXPECT_EQ(w->modes.ModeLine(), "Mode: Hexen II MOD");
     EXPECT_EQ(w->CharsetTag(), kModTag);
     before.mode.charset = w->editor.Mode().charset;
+    // Art of its own, whose glyphs no other font can draw again.
+    before.mode.art = 0;
     EXPECT_TRUE(w->editor.SaveState() == before);
     EXPECT_TRUE(w->modes.ColorListEnabled());
 
@@ -331,14 +334,34 @@ TEST_F(GameModesTest, MissingCharsetAtASwitchIsReportedAndLeavesTheModeWhole) {
     }
 }
 
+// A colour whose art cannot be loaded changes neither the code nor the map nor the colour the
+// modes say is in force, whichever way the mode draws its colours.
 TEST_F(GameModesTest, MissingColourBitmapKeepsCodeAndBitmap) {
-    auto w = StartedWorld();
-    ASSERT_TRUE(QFile::remove(data.filePath("q3a/q3-blue.bmp")));
-    w->modes.ChooseColor(6);
-    ASSERT_EQ(w->services.messages.size(), 1u);
-    EXPECT_TRUE(w->services.messages[0].text.contains("q3-blue.bmp"));
-    EXPECT_EQ(w->editor.Mode().color_code, "^7");
-    EXPECT_EQ(w->CharsetTag(), TagOfFile("q3a/q3-white.bmp"));
+    const struct {
+        ModeItem item;
+        const char* missing;
+        const char* code;
+    } cases[] = {
+        {ModeItem::kQuake3Arena, "q3a/q3-blue.bmp", "^4"},
+        {ModeItem::kIoquake3, "q3a/q3-white.bmp", "^1"},
+        {ModeItem::kIoquake3, "q3a/q3-black.bmp", "^0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing);
+        QTemporaryDir own;
+        ASSERT_TRUE(testing::WriteDataFolder(own.path()));
+        World w(own.path());
+        w.modes.StartUp();
+        ASSERT_TRUE(w.modes.Choose(c.item));
+        const NameEditor::State editor_before = w.editor.SaveState();
+        const GameModes::State modes_before = w.modes.SaveState();
+        ASSERT_TRUE(QFile::remove(own.filePath(c.missing)));
+        w.modes.ChooseColor(w.modes.RowOfCode(c.code));
+        ASSERT_EQ(w.services.messages.size(), 1u);
+        EXPECT_TRUE(w.services.messages[0].text.contains(QFileInfo(c.missing).fileName()));
+        EXPECT_EQ(w.editor.SaveState(), editor_before);
+        EXPECT_EQ(w.modes.SaveState(), modes_before);
+    }
 }
 
 // A FIFO in place of a charset: opening it would wait for a writer forever.

@@ -80,6 +80,25 @@ TEST_F(GameSpyAndClipboardTest, TheMessageComesWhenTheKeyIsMadeAndASecondSaveWai
     EXPECT_EQ(paths, std::vector<std::string>(2, kProfiles + "^7A"));
 }
 
+// Cancel in the wait window: the user is told it was cancelled and how far the change got,
+// not that it failed, and the next save runs.
+TEST_F(GameSpyAndClipboardTest, CancelInTheWaitWindowIsReportedAsCancelled) {
+    w.Place({65});
+    w.services.QueueWaitCancel("Wine was stopped before it had finished.");
+    w.commands->SaveNameInGameSpy();
+    ASSERT_EQ(w.services.waits.size(), 1U);
+    EXPECT_EQ(w.services.waits[0].text, "Saving the name to GameSpy\u00AE...");
+    EXPECT_EQ(w.services.waits[0].title, "") << "the application title";
+    EXPECT_TRUE(w.services.registry_calls.empty());
+    EXPECT_EQ(w.services.MessageTexts(),
+              std::vector<QString>({"Saving the name to GameSpy\u00AE was cancelled.\rWine was "
+                                    "stopped before it had finished."}));
+
+    w.commands->SaveNameInGameSpy();
+    EXPECT_EQ(w.services.waits.size(), 2U);
+    EXPECT_EQ(w.services.MessageTexts().back(), kSaved);
+}
+
 TEST_F(GameSpyAndClipboardTest, KeyAndClipboardFollowTheBoxesNotTheSlots) {
     w.Place({65, 66});
     w.editor.SelectSlot(2);

@@ -119,7 +119,8 @@ TEST_F(InPlaceSaveTest, AWritableFileIsSavedWhereItIsWhenANewFileCouldNotReplace
     }
 }
 
-TEST_F(InPlaceSaveTest, AFailedWriteInPlacePutsTheOldBytesBack) {
+// Failures after the first byte is written are in KilledSaveTest.
+TEST_F(InPlaceSaveTest, AFileTheSizeLimitCannotHoldIsRefusedInPlaceWithItsOldBytes) {
     const QString path = MakeFile(QStringLiteral("locked"), 0666);
     const QString folder = QFileInfo(path).path();
     ASSERT_TRUE(SetMode(folder, 0555));
@@ -134,10 +135,11 @@ TEST_F(InPlaceSaveTest, AFailedWriteInPlacePutsTheOldBytesBack) {
     ASSERT_TRUE(SetMode(folder, 0755));
     ASSERT_TRUE(outcome.exited_normally);
     ASSERT_EQ(outcome.messages.size(), 1U);
-    EXPECT_TRUE(outcome.messages[0].startsWith(QStringLiteral("ERROR - ")))
-        << outcome.messages[0].toStdString();
-    EXPECT_TRUE(outcome.messages[0].contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
-        << outcome.messages[0].toStdString();
+    // After the question about the existing file.
+    const QString error = outcome.messages[0].section(QLatin1Char('\n'), -1);
+    EXPECT_TRUE(error.startsWith(QStringLiteral("ERROR - "))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+        << error.toStdString();
     EXPECT_EQ(ReadBytes(path), kOld);
     EXPECT_EQ(EntriesOf(folder), QStringList({"name.cfg"}));
 }

@@ -48,13 +48,43 @@ TEST_F(LinksTest, AboutIsFourLinesJoinedByLoneCarriageReturns) {
     EXPECT_EQ(m.text.count('\r'), 3);
     EXPECT_FALSE(m.text.contains('\n'));
     EXPECT_FALSE(m.text.endsWith('\r'));
+    EXPECT_TRUE(m.rich_text);
     const QStringList lines = m.text.split('\r');
-    EXPECT_TRUE(lines[0].endsWith("https://home.test/"));
+    EXPECT_TRUE(lines[0].endsWith("<a href=\"https://home.test/\">https://home.test/</a>"))
+        << lines[0].toStdString();
     EXPECT_TRUE(lines[1].endsWith("maker@home.test"));
     EXPECT_TRUE(lines[2].contains("GNU GPL, version 3 or later")) << lines[2].toStdString();
     EXPECT_EQ(m.title, "");
     EXPECT_EQ(m.buttons, MessageButtons::kOk);
     EXPECT_EQ(m.icon, MessageIcon::kNone);
+}
+
+// The About box names the home page in a link; a page on this computer (the help page
+// shipped with the program, as it is by default) by its file name, not a file:// address.
+TEST(AboutLinkTest, TheHomePageIsALinkThatReadsWell) {
+    struct Case {
+        QString home_page;
+        QString link;
+    };
+    const Case cases[] = {
+        {LinkSettings::Defaults(QStringLiteral("/usr/share/glyphwick")).home_page,
+         "<a href=\"file:///usr/share/glyphwick/HelpMe.html\">HelpMe.html</a>"},
+        {"file:///opt/a%3Cb%3E/Help%20&%20news.html",
+         "<a href=\"file:///opt/a%3Cb%3E/Help%20&amp;%20news.html\">Help &amp; news.html</a>"},
+        {"https://home.test/?a=1&b=\"2\"",
+         "<a href=\"https://home.test/?a=1&amp;b=&quot;2&quot;\">"
+         "https://home.test/?a=1&amp;b=&quot;2&quot;</a>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.home_page.toStdString());
+        FakeServices services;
+        NameEditor editor{services};
+        LinkSettings links;
+        links.home_page = c.home_page;
+        OutputCommands commands(editor, services, OutputSettings{{}, {}, links});
+        const QString first = commands.AboutText().split('\r').constFirst();
+        EXPECT_EQ(first, "For help and news, visit the Glyphwick home page: " + c.link);
+    }
 }
 
 TEST_F(LinksTest, EachItemOpensItsOwnAddress) {

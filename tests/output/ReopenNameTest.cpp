@@ -310,6 +310,44 @@ TEST_F(ReopenNameTest, ADarkPlacesNameReopensWithItsEscapesUndone) {
     EXPECT_EQ(w.modes.ModeLine(), InfoOf(ModeItem::kDarkPlaces).mode_line);
 }
 
+// A line of the game's own reads as DarkPlaces' console reads it (each case measured with
+// darkplaces-server: +exec of the line, then +name): a backslash escapes a quote, which then
+// does not end the name. The same line in a Quake III engine mode ends at that quote. The
+// quote itself has no glyph in these modes (it would end the saved line): it is left out, and
+// the user is told.
+TEST_F(ReopenNameTest, AGameLineReadsAsTheModesConsoleReadsIt) {
+    const struct {
+        ModeItem mode;
+        std::string line;
+        std::string raw;
+        int refused;
+    } cases[] = {
+        {ModeItem::kDarkPlaces, "name \"a\\\"b\" //x\n", "^7a^7b", 1},
+        {ModeItem::kDarkPlaces, "name \"a\\\\b\"\n", "^7a^7\\^7b", 0},
+        {ModeItem::kDarkPlaces, "name \"a\\\\\\\"b\" //x\n", "^7a^7\\^7b", 1},
+        {ModeItem::kDarkPlaces, "name \"a$$b\\\"c\" //x\n", "^7a^7$^7b^7c", 1},
+        // The escaped quote leaves the name open to the end of the line.
+        {ModeItem::kDarkPlaces, "name \"x\\\"//x\n", "^7x^7/^7/^7x", 1},
+        {ModeItem::kDarkPlaces, "name \"a\\qb\"\n", "^7a^7\\^7q^7b", 0},
+        {ModeItem::kDarkPlaces, "name \"^1a\\\"b\\\\\" //x\n", "^1a^1b^1\\", 1},
+        {ModeItem::kIoquake3, "name \"a\\\"b\" //x\n", "^7a^7\\", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ReopenWorld world;
+        ASSERT_TRUE(world.Ready());
+        ASSERT_TRUE(world.modes.Choose(c.mode));
+        const QString path = world.PathOf(QStringLiteral("game.cfg"));
+        ASSERT_TRUE(WriteBytes(path, QByteArray::fromStdString(c.line)));
+        const std::optional<NameTyping::Outcome> outcome = world.Open(path);
+        ASSERT_TRUE(outcome.has_value());
+        EXPECT_EQ(world.modes.ModeLine(), InfoOf(c.mode).mode_line);
+        EXPECT_EQ(world.editor.RawSourceText(), c.raw);
+        EXPECT_EQ(outcome->refused, c.refused);
+        EXPECT_EQ(world.services.messages.size(), c.refused > 0 ? 1u : 0u);
+    }
+}
+
 TEST_F(ReopenNameTest, TheLastNameLineOfAConfigIsTakenWhenAllAgree) {
     const QString path = w.PathOf(QStringLiteral("q3config.cfg"));
     ASSERT_TRUE(WriteBytes(path,
@@ -442,9 +480,9 @@ TEST_F(ReopenNameTest, CharactersWithoutAGlyphAndOverlongNamesAreReported) {
     EXPECT_EQ(outcome->dropped, 7);
     EXPECT_EQ(w.services.MessageTexts(),
               (std::vector<QString>{
-                  QStringLiteral("2 character(s) of the name have no glyph in this mode and "
+                  QStringLiteral("2 characters of the name have no glyph in this mode and "
                                  "were left out."),
-                  QStringLiteral("The name is longer than 25 slots: the last 7 glyph(s) were "
+                  QStringLiteral("The name is longer than 25 slots: the last 7 glyphs were "
                                  "left out.")}));
     EXPECT_EQ(w.editor.Slot(1).text, "^7a");
     EXPECT_EQ(w.editor.Slot(25).text, "^7x");

@@ -29,6 +29,11 @@ QString NewFileText(const QString& title) {
     return QStringLiteral("File Saved!\r") + ExecText(title);
 }
 
+QString AddQuestion(const QString& path) {
+    return "\"" + ShownPath(path) +
+           "\" already exists.\rIt will keep its content and get the name line at the end.";
+}
+
 class SaveNameTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(w.Ready()); }
@@ -64,7 +69,8 @@ TEST_F(SaveNameTest, AsksWithTheSaveDialogOfTheOriginal) {
     // The first filter's extension as its pattern spells it, as the dialog adds it.
     EXPECT_EQ(r.default_suffix, "gwk");
     EXPECT_EQ(r.initial_dir, "/windows/folder");
-    EXPECT_TRUE(r.confirm_overwrite);
+    // Not the dialog's own question: it would ask to replace the file.
+    EXPECT_FALSE(r.confirm_overwrite);
     EXPECT_TRUE(r.path_must_exist);
     EXPECT_FALSE(r.file_must_exist);
     // Cancelled: nothing written, nothing shown.
@@ -135,8 +141,9 @@ TEST_F(SaveNameTest, KeepsTheOldBytesAndAddsTheNameLine) {
         w.services.messages.clear();
         SaveTo(path);
         EXPECT_EQ(ReadBytes(path), c.old.value_or("") + "\r\n" + line + "\r\n");
-        ASSERT_EQ(w.services.messages.size(), 1U);
-        const MessageRequest& m = w.services.messages[0];
+        // An existing file was asked about first.
+        ASSERT_EQ(w.services.messages.size(), c.old ? 2U : 1U);
+        const MessageRequest& m = w.services.messages.back();
         EXPECT_EQ(m.text, c.old ? ExecText(c.file) : NewFileText(c.file));
         EXPECT_EQ(m.title, "");  // the application title
         EXPECT_EQ(m.buttons, MessageButtons::kOk);
@@ -153,7 +160,49 @@ TEST_F(SaveNameTest, SavingTwiceKeepsTheFirstLineAndAddsTheSecond) {
     EXPECT_EQ(ReadBytes(path), Bytes("\r\nname \"^7A\"" + kQuakeMarks + "\r\n\r\nname \"^7A^7B\"" +
                                      kQuakeMarks + "\r\n"));
     EXPECT_EQ(w.services.MessageTexts(),
-              std::vector<QString>({NewFileText("q3config.cfg"), ExecText("q3config.cfg")}));
+              std::vector<QString>(
+                  {NewFileText("q3config.cfg"), AddQuestion(path), ExecText("q3config.cfg")}));
+}
+
+// The dialog's own question would ask to replace the file; Save Name keeps it, and asks in
+// words that say so.
+TEST_F(SaveNameTest, AnExistingFileIsAskedAboutInWordsThatSayItKeepsItsContent) {
+    w.Place({65});
+    const QString path = w.PathOf("q3config.cfg");
+    const QByteArray old("seta a 1\r\n");
+    ASSERT_TRUE(WriteBytes(path, old));
+
+    w.services.QueueAnswer(MessageAnswer::kNo);
+    SaveTo(path);
+    ASSERT_EQ(w.services.messages.size(), 1U) << "Cancel: nothing more is said";
+    const MessageRequest& question = w.services.messages[0];
+    EXPECT_EQ(question.text, AddQuestion(path));
+    EXPECT_EQ(question.buttons, MessageButtons::kYesNo);
+    EXPECT_EQ(question.icon, MessageIcon::kQuestion);
+    EXPECT_EQ(question.yes_caption, "Add Name Line");
+    EXPECT_EQ(question.no_caption, "Cancel");
+    EXPECT_EQ(question.DefaultAnswer(), MessageAnswer::kYes) << "adding loses nothing";
+    EXPECT_EQ(ReadBytes(path), old);
+
+    // Reached through a link, the file is asked about by the name chosen.
+    const QString link = w.PathOf("linked.cfg");
+    ASSERT_TRUE(QFile::link(path, link));
+    w.services.messages.clear();
+    SaveTo(link);
+    EXPECT_EQ(w.services.MessageTexts(),
+              std::vector<QString>({AddQuestion(link), ExecText("linked.cfg")}));
+    EXPECT_EQ(ReadBytes(path), old + "\r\n" + Bytes("name \"^7A\"" + kQuakeMarks) + "\r\n");
+
+    // A new file, or one that cannot be a name file (a folder), is not asked about.
+    const QString folder = w.PathOf("folder.cfg");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    w.services.messages.clear();
+    SaveTo(w.PathOf("new.cfg"));
+    SaveTo(folder);
+    ASSERT_EQ(w.services.messages.size(), 2U);
+    EXPECT_EQ(w.services.messages[0].text, NewFileText("new.cfg"));
+    EXPECT_TRUE(w.services.messages[1].text.startsWith("ERROR - "))
+        << w.services.messages[1].text.toStdString();
 }
 
 TEST_F(SaveNameTest, EachModeWrapsTheNameInItsOwnPrefixAndSuffix) {
@@ -259,8 +308,10 @@ TEST_F(SaveNameTest, AConfigOverTheSizeLimitIsRefusedUnreadAndUnchanged) {
         w.commands->OpenConfigInNotepad();
     };
     run_both();
-    ASSERT_EQ(w.services.messages.size(), 2U);
-    for (const MessageRequest& m : w.services.messages) {
+    // Save Name asks about the existing file first.
+    ASSERT_EQ(w.services.messages.size(), 3U);
+    EXPECT_EQ(w.services.messages[0].text, AddQuestion(path));
+    for (const MessageRequest& m : {w.services.messages[1], w.services.messages[2]}) {
         EXPECT_TRUE(m.text.startsWith("ERROR - Could not read \"" + ShownPath(path) + "\""))
             << m.text.toStdString();
         EXPECT_TRUE(m.text.contains("too large")) << m.text.toStdString();

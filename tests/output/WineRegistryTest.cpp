@@ -25,6 +25,8 @@ printf '%s\n' "WINEPREFIX=$WINEPREFIX" "LC_ALL=${LC_ALL-unset}" "LC_CTYPE=${LC_C
   > "$STUB_LOG/env"
 if [ -n "$STUB_FLOOD" ]; then head -c "$STUB_FLOOD" /dev/zero | tr '\000' x; echo; fi
 if [ -n "$STUB_HANG" ]; then
+  sleep 1000 &
+  echo $! > "$STUB_LOG/child"
   touch "$STUB_LOG/started"
   while [ ! -e "$STUB_LOG/release" ]; do sleep 0.05; done
 fi
@@ -199,26 +201,55 @@ TEST_F(WineRegistryTest, KeepsOnlyTheEndOfWhatWinePrints) {
     EXPECT_LT(result.error.size(), 400);
 }
 
-TEST_F(WineRegistryTest, AHangingWineIsKilledAtTheTimeoutOrWhenCancelled) {
+// Wine and what it started (here a sleep of its own) are stopped; a cancel says how far the
+// change may have got.
+TEST_F(WineRegistryTest, AHangingWineIsKilledWithWhatItStartedAtTheTimeoutOrWhenCancelled) {
+    struct Case {
+        const char* what;
+        int timeout_ms;
+        bool cancel;
+        QString error;
+    };
+    const Case cases[] = {
+        {"timed out", 300, false, "Wine's reg tool did not finish."},
+        {"cancelled", 120000, true,
+         "Wine was stopped before it had finished: the profile is there only if Wine had made "
+         "it already."},
+    };
     environment.insert("STUB_HANG", "1");
-    const RegistryResult timed_out = CreateKey(kProfiles + "x", 300);
-    EXPECT_FALSE(timed_out.ok);
-    EXPECT_EQ(timed_out.error, "Wine's reg tool did not finish.");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(Log() + "/started");
+        std::atomic<bool> cancel{false};
+        // Cancels once the stub is seen waiting.
+        const std::unique_ptr<QThread> canceller(QThread::create([&] {
+            while (c.cancel && !QFile::exists(Log() + "/started")) {
+                QThread::msleep(10);
+            }
+            cancel = c.cancel;
+        }));
+        canceller->start();
+        const RegistryResult result = CreateKey(kProfiles + "x", c.timeout_ms, &cancel);
+        canceller->wait();
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.cancelled, c.cancel);
+        EXPECT_EQ(result.error, c.error);
 
-    QFile::remove(Log() + "/started");
-    std::atomic<bool> cancel{false};
-    // Cancels once the stub is seen waiting.
-    const std::unique_ptr<QThread> canceller(QThread::create([&] {
-        while (!QFile::exists(Log() + "/started")) {
-            QThread::msleep(10);
+        QFile pid_file(Log() + "/child");
+        ASSERT_TRUE(pid_file.open(QIODevice::ReadOnly));
+        const QString child = QString::fromLatin1(pid_file.readAll().trimmed());
+        // Gone, or a zombie waiting for init to collect it.
+        const auto gone = [&] {
+            QFile stat("/proc/" + child + "/stat");
+            return !stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") Z ");
+        };
+        bool stopped = gone();
+        for (int i = 0; i < 100 && !stopped; ++i) {
+            QThread::msleep(20);
+            stopped = gone();
         }
-        cancel = true;
-    }));
-    canceller->start();
-    const RegistryResult cancelled = CreateKey(kProfiles + "x", 120000, &cancel);
-    canceller->wait();
-    EXPECT_FALSE(cancelled.ok);
-    EXPECT_EQ(cancelled.error, "Saving was cancelled.");
+        EXPECT_TRUE(stopped) << "process " << child.toStdString() << " still runs";
+    }
 }
 
 TEST_F(WineRegistryTest, ANameWithANulByteIsRefusedRatherThanCut) {

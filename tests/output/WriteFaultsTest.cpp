@@ -53,8 +53,12 @@ QByteArray OldBytes(int size) {
     return bytes;
 }
 
-// One message, an error that names the file; no success message.
-void ExpectOneErrorNaming(const std::vector<QString>& messages, const QString& path) {
+// One message, an error that names the file; no success message. Save Name asks about an
+// existing file first.
+void ExpectOneErrorNaming(std::vector<QString> messages, const QString& path) {
+    if (messages.size() == 2 && messages[0].endsWith("get the name line at the end.")) {
+        messages.erase(messages.begin());
+    }
     ASSERT_EQ(messages.size(), 1U);
     EXPECT_TRUE(messages[0].startsWith("ERROR - ")) << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains(ShownPath(path))) << messages[0].toStdString();
@@ -140,8 +144,8 @@ TEST_P(WriteFaultsTest, AFullDiskLeavesTheOldFileWhole) {
             });
         ASSERT_TRUE(outcome.exited_normally);
         ExpectOneErrorNaming(outcome.messages, path);
-        EXPECT_TRUE(outcome.messages[0].contains(QString::fromLocal8Bit(strerror(EFBIG))))
-            << outcome.messages[0].toStdString();
+        EXPECT_TRUE(outcome.messages.back().contains(QString::fromLocal8Bit(strerror(EFBIG))))
+            << outcome.messages.back().toStdString();
         EXPECT_EQ(ReadBytes(path), old);
         EXPECT_EQ(EntriesOf(w.Dir()), before) << "no temporary file is left behind";
     }

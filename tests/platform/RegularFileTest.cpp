@@ -43,13 +43,37 @@ TEST_F(RegularFileTest, ReadsRegularFilesAndReportsWhatIsMissing) {
     EXPECT_EQ(ReadRegularFile(QString(), 100).outcome, Outcome::kMissing);
 }
 
-TEST_F(RegularFileTest, RefusesAFileLargerThanTheLimit) {
-    Write("big", QByteArray(101, 'x'));
-    Write("exact", QByteArray(100, 'x'));
-    const RegularFileRead big = ReadRegularFile(Path("big"), 100);
-    EXPECT_EQ(big.outcome, Outcome::kFailed);
-    EXPECT_TRUE(big.error.contains(QStringLiteral("too large"))) << big.error.toStdString();
-    EXPECT_EQ(ReadRegularFile(Path("exact"), 100).bytes.size(), 100);
+// The refusal shows how far over the limit a file is: in units where they show the difference,
+// in bytes where rounding would make the file look no larger than the limit.
+TEST_F(RegularFileTest, RefusesAFileLargerThanTheLimitSayingByHowMuch) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    constexpr qint64 kMiB = 1024 * 1024;
+    const struct {
+        qint64 size;
+        qint64 limit;
+        const char* error;
+    } cases[] = {
+        {101, 100, "it is too large (101 bytes; at most 100 bytes are read)"},
+        {4 * kMiB + 1, 4 * kMiB,
+         "it is too large (4,194,305 bytes; at most 4,194,304 bytes are read)"},
+        {4 * kMiB + 50 * 1024, 4 * kMiB,
+         "it is too large (4,245,504 bytes; at most 4,194,304 bytes are read)"},
+        {4 * kMiB + 100 * 1024, 4 * kMiB, "it is too large (4.1 MiB; at most 4.0 MiB are read)"},
+        {5 * kMiB, 4 * kMiB, "it is too large (5.0 MiB; at most 4.0 MiB are read)"},
+        // A limit the units would round: 976.6 KiB.
+        {2 * kMiB, 1000000, "it is too large (2,097,152 bytes; at most 1,000,000 bytes are read)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        Write("big", QByteArray(c.size, 'x'));
+        const RegularFileRead big = ReadRegularFile(Path("big"), c.limit);
+        EXPECT_EQ(big.outcome, Outcome::kFailed);
+        EXPECT_EQ(big.error.toStdString(), c.error);
+        Write("exact", QByteArray(c.limit, 'x'));
+        EXPECT_EQ(ReadRegularFile(Path("exact"), c.limit).bytes.size(), c.limit);
+    }
+    QLocale::setDefault(before);
 }
 
 #ifndef _WIN32

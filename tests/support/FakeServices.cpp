@@ -93,7 +93,15 @@ std::optional<std::uint32_t> FakeServices::ChooseColour(const QString& title,
 }
 
 void FakeServices::CreateRegistryKeyInBackground(RegistryRoot root, const std::string& path,
+                                                 const WaitRequest& wait,
                                                  std::function<void(RegistryResult)> done) {
+    waits.push_back(wait);
+    if (!wait_cancels_.empty()) {
+        RegistryResult cancelled{false, std::move(wait_cancels_.front()), true};
+        wait_cancels_.pop_front();
+        done(std::move(cancelled));
+        return;
+    }
     if (background_registry) {
         background_registry(root, path, std::move(done));
         return;

@@ -31,8 +31,10 @@ class FakeServices : public Services {
     QString ClipboardText() override;
     // With an empty queue the list answers with its default entry.
     std::optional<int> ChooseItem(const ItemChoiceRequest& request) override;
-    // Answers at once through CreateRegistryKey, unless background_registry is set.
+    // Records the wait window and answers at once through CreateRegistryKey, unless
+    // background_registry is set or Cancel was queued for it.
     void CreateRegistryKeyInBackground(RegistryRoot root, const std::string& path,
+                                       const WaitRequest& wait,
                                        std::function<void(RegistryResult)> done) override;
     // With an empty queue the colour dialog is cancelled.
     std::optional<std::uint32_t> ChooseColour(const QString& title, std::uint32_t initial) override;
@@ -50,6 +52,9 @@ class FakeServices : public Services {
     void QueueItemChoice(std::optional<int> choice) { item_choices_.push_back(choice); }
     // Chooses the item of that text, whichever place the list gives it (none: cancelled).
     void QueueItemNamed(const QString& text) { item_choices_.push_back(text); }
+    // The next wait window is cancelled before the change is made: its result is a cancelled
+    // one with this text, and no key is made.
+    void QueueWaitCancel(QString reason) { wait_cancels_.push_back(std::move(reason)); }
     void QueueColour(std::optional<std::uint32_t> rgb) { colours_.push_back(rgb); }
 
     std::vector<MessageRequest> messages;
@@ -60,6 +65,7 @@ class FakeServices : public Services {
     std::vector<RegistryCall> registry_calls;
     std::vector<ItemChoiceRequest> item_requests;
     std::vector<std::uint32_t> colour_requests;  // the colour each colour dialog opened with
+    std::vector<WaitRequest> waits;
     // Takes over CreateRegistryKeyInBackground, to hold its result back or to run the real one.
     std::function<void(RegistryRoot, const std::string&, std::function<void(RegistryResult)>)>
         background_registry;
@@ -73,6 +79,7 @@ class FakeServices : public Services {
     std::deque<RegistryResult> registry_results_;
     std::deque<std::variant<std::optional<int>, QString>> item_choices_;
     std::deque<std::optional<std::uint32_t>> colours_;
+    std::deque<QString> wait_cancels_;
     bool clipboard_works_ = true;
 };
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <string>
 
 namespace glyphwick::testing {
 
@@ -150,15 +151,29 @@ QByteArray TgaBytes(const QImage& picture, int type, int depth, bool top_down) {
     return header + data;
 }
 
-QByteArray ZipBytes(const NamedBytes& files) {
-    // minizip writes to a file, updating each entry's header once its data is in.
-    QTemporaryDir dir;
-    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("archive.zip")));
-    zipFile archive = zipOpen64(path.constData(), APPEND_STATUS_CREATE);
+namespace {
+
+// minizip writes to a file, updating each entry's header once its data is in.
+bool WriteZip(const QString& path, int filler_entries, const NamedBytes& files) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        return false;
+    }
+    const QByteArray native = QFile::encodeName(path);
+    zipFile archive = zipOpen64(native.constData(), APPEND_STATUS_CREATE);
     if (archive == nullptr) {
-        return {};
+        return false;
     }
     bool ok = true;
+    // Empty stored entries: the directory grows, the data hardly. Each has an extra field
+    // and a comment in the directory, which a reader must step over.
+    const char extra[] = {'\xFE', '\xCA', 0, 0};
+    for (int i = 0; ok && i < filler_entries; ++i) {
+        const std::string name = "textures/filler/" + std::to_string(i) + ".tga";
+        zip_fileinfo info{};
+        ok = zipOpenNewFileInZip64(archive, name.c_str(), &info, nullptr, 0, extra, sizeof extra,
+                                   "filler", 0, 0, 0) == ZIP_OK &&
+             zipCloseFileInZip(archive) == ZIP_OK;
+    }
     for (const auto& [name, data] : files) {
         zip_fileinfo info{};
         ok = ok &&
@@ -168,12 +183,23 @@ QByteArray ZipBytes(const NamedBytes& files) {
                  ZIP_OK &&
              zipCloseFileInZip(archive) == ZIP_OK;
     }
-    ok = zipClose(archive, nullptr) == ZIP_OK && ok;
-    QFile file(QString::fromLocal8Bit(path));
-    if (!ok || !file.open(QIODevice::ReadOnly)) {
+    return zipClose(archive, nullptr) == ZIP_OK && ok;
+}
+
+}  // namespace
+
+QByteArray ZipBytes(const NamedBytes& files) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("archive.zip"));
+    QFile file(path);
+    if (!WriteZip(path, 0, files) || !file.open(QIODevice::ReadOnly)) {
         return {};
     }
     return file.readAll();
+}
+
+bool WriteCrowdedZip(const QString& path, int filler_entries, const NamedBytes& files) {
+    return WriteZip(path, filler_entries, files);
 }
 
 QByteArray PaletteBytes(const Palette& palette) {

@@ -39,6 +39,9 @@ QByteArray TgaBytes(const QImage& picture, int type, int depth, bool top_down);
 
 // A zip archive (deflated entries), built with minizip.
 QByteArray ZipBytes(const NamedBytes& files);
+// A zip archive written straight to path: filler_entries empty entries
+// (textures/filler/N.tga, each with an extra field and a comment) first, then the files.
+bool WriteCrowdedZip(const QString& path, int filler_entries, const NamedBytes& files);
 
 // 768 bytes of a palette.
 QByteArray PaletteBytes(const Palette& palette);

@@ -1,6 +1,7 @@
 # Runs lupdate over the sources into a copy of the translation file and fails when the copy
 # differs from the checked-in file (a text was added, changed or removed without updating the
-# translation) or when an entry has no finished translation.
+# translation) or when an entry has no finished translation. LUPDATE_OPTIONS (optional) go to
+# lupdate as well, as the update_translations target passes them for this file.
 foreach(var LUPDATE SOURCE_DIR TS_FILE WORK_DIR)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "CheckTranslation.cmake needs -D${var}=...")
@@ -14,7 +15,7 @@ set(copy ${WORK_DIR}/${ts_name})
 file(COPY_FILE ${TS_FILE} ${copy})
 
 execute_process(
-  COMMAND ${LUPDATE} -no-obsolete -locations none ${SOURCE_DIR} -ts ${copy}
+  COMMAND ${LUPDATE} ${LUPDATE_OPTIONS} -no-obsolete -locations none ${SOURCE_DIR} -ts ${copy}
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "lupdate failed (${status}):\n${output}")
@@ -22,7 +23,7 @@ endif()
 
 file(READ ${TS_FILE} checked_in)
 file(READ ${copy} updated)
-string(REGEX MATCHALL "<message>" messages "${updated}")
+string(REGEX MATCHALL "<message[ >]" messages "${updated}")
 list(LENGTH messages message_count)
 string(REGEX MATCHALL "type=\"(unfinished|vanished|obsolete)\"" open_entries "${updated}")
 list(LENGTH open_entries open_count)

@@ -109,11 +109,32 @@ TEST_F(EditingTest, AfterAColourClickTypingStillTypes) {
     EXPECT_EQ(editor_.Mode().color_code, "^0");
 }
 
+TEST_F(EditingTest, TheColouredHalfBoxShowsOnlyInModesThatHaveOne) {
+    auto* toggle = Find<QCheckBox>(QStringLiteral("AlternateHalf"));
+    const std::pair<const char*, bool> cases[] = {
+        {"Q3A", false},        {"OpenArena", false},
+        {"DarkPlaces", false}, {"ICQ", false},
+        {"QuakeWorld", true},  {"Quake2", true},
+        {"Hexen2", true},      {"RivCTFandVikingServerMOD", true},
+        {"ETLegacy", false},
+    };
+    for (const auto& [mode, shown] : cases) {
+        SCOPED_TRACE(mode);
+        Action(QLatin1String(mode))->trigger();
+        EXPECT_EQ(toggle->isVisible(), shown);
+    }
+    // Where it is hidden, Insert says why it does nothing.
+    Find(QStringLiteral("CharMapBG"))->setFocus();
+    Key(Qt::Key_Insert);
+    EXPECT_EQ(Hint(), QStringLiteral("This mode has no coloured half"));
+    const auto* hint = Find<QLabel>(QStringLiteral("TypingHint"));
+    EXPECT_EQ(hint->geometry().right(), toggle->geometry().right());
+}
+
 TEST_F(EditingTest, InsertTurnsTheColouredHalfOnInTheQuakeModes) {
     auto* toggle = Find<QCheckBox>(QStringLiteral("AlternateHalf"));
-    EXPECT_FALSE(toggle->isEnabled());  // Quake III Arena has none
     Action(QStringLiteral("QuakeWorld"))->trigger();
-    EXPECT_TRUE(toggle->isEnabled());
+    EXPECT_TRUE(toggle->isVisible());
     Find(QStringLiteral("CharMapBG"))->setFocus();
     Key(Qt::Key_Insert);
     EXPECT_TRUE(toggle->isChecked());
@@ -168,8 +189,22 @@ TEST_F(EditingTest, PasteFromTheKeysAndThePreviewMenu) {
     Find<QAction>(QStringLiteral("Paste"))->trigger();
     EXPECT_EQ(editor_.Slot(25).text, "^2c");
     EXPECT_EQ(services_.MessageTexts(),
-              std::vector<QString>{QStringLiteral("The name had no room for the last 2 glyph(s) "
+              std::vector<QString>{QStringLiteral("The name had no room for the last 2 glyphs "
                                                   "of the pasted text; they were left out.")});
+}
+
+// Two lines pasted in the Quake II mode: the first line's glyphs, no line-feed glyph, and the
+// user is told what was left out.
+TEST_F(EditingTest, APasteOfSeveralLinesSaysWhatWasLeftOut) {
+    Action(QStringLiteral("Quake2"))->trigger();
+    services_.clipboard.push_back(QStringLiteral("B\u0001ig\nBob\n"));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(RawBox(), "Big");
+    EXPECT_EQ(editor_.SlotCursor(), 4);
+    EXPECT_EQ(services_.MessageTexts(),
+              std::vector<QString>{QStringLiteral(
+                  "Only the first line of the pasted text was pasted; the line after it "
+                  "was left out.\r1 control character of the pasted text was left out.")});
 }
 
 TEST_F(EditingTest, OpenNameFromTheMenuTheCommandAndADrop) {

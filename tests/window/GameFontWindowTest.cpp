@@ -8,11 +8,14 @@
 
 #include "OpenArenaFont.h"
 #include "WindowFixture.h"
+#include "editor/PreviewStrip.h"
+#include "fonts/GameFont.h"
 #include "fonts/GameFonts.h"
 #include "platform/AppSettings.h"
 #include "support/GameDataFiles.h"
 #include "support/TestCharsets.h"
 #include "window/CharacterMap.h"
+#include "window/NameCheckLine.h"
 #include "window/PopupMenus.h"
 
 namespace glyphwick::testing {
@@ -118,6 +121,78 @@ TEST_F(GameFontWindowTest, TheGameMenuSwitchesBetweenTheGamesFontAndTheBuiltInAr
     EXPECT_EQ(Map().pixel(CharsetBitmap::CellOrigin(65) + QPoint(2, 0)) | 0xFF000000u,
               DistinctPalette()[PatternIndex(65, 1, 0)]);
     EXPECT_TRUE(services_.messages.empty());
+}
+
+// A switch of font reaches every view at once: the preview (and the bitmap exported from it),
+// the glyph view and the map; each placed glyph keeps its own colour.
+TEST_F(GameFontWindowTest, EveryViewFollowsASwitchOfFontAtOnce) {
+    const QImage texels = FontTexels(3);
+    ASSERT_TRUE(WriteQuake3Data(games_.filePath(QStringLiteral("games/quake3")), texels));
+    Action(QStringLiteral("Q3A"))->trigger();
+    ClickCell(65);
+    ClickColour(1);  // Red, ^1
+    ClickCell(66);
+    MoveTo(QStringLiteral("CharMapBG"), CharacterMap::CellRect(67).center());
+    const auto glyph_in_box = [&](int slot) {
+        return window_->PreviewImage().copy(
+            QRect(PreviewStrip::GlyphBoxRect(slot).topLeft(), QSize(16, 16)));
+    };
+    const auto shown = [&](const CharsetBitmap& white, const CharsetBitmap& red) {
+        EXPECT_EQ(glyph_in_box(1), white.Glyph(CharsetBitmap::CellOrigin(65)));
+        EXPECT_EQ(glyph_in_box(2), red.Glyph(CharsetBitmap::CellOrigin(66)));
+        EXPECT_EQ(Find(QStringLiteral("RegViewChar"))
+                      ->grab()
+                      .toImage()
+                      .copy(0, 0, 16, 16)
+                      .convertToFormat(QImage::Format_RGB32),
+                  red.Glyph(CharsetBitmap::CellOrigin(67)));
+        // A cell away from the hover frame.
+        EXPECT_EQ(Map()
+                      .copy(QRect(CharsetBitmap::CellOrigin(65), QSize(16, 16)))
+                      .convertToFormat(QImage::Format_RGB32),
+                  red.Glyph(CharsetBitmap::CellOrigin(65)));
+    };
+    const GameFont font = GameFont::Tinted(texels);
+    shown(font.Charset(7), font.Charset(1));
+
+    Action(QStringLiteral("BuiltInArt"))->trigger();
+    const auto built_in = [&](const char* relative) {
+        return *CharsetBitmap::Load(data_dir_.filePath(QLatin1String(relative))).bitmap;
+    };
+    shown(built_in("q3a/q3-white.bmp"), built_in("q3a/q3-red.bmp"));
+    Action(QStringLiteral("GameFont"))->trigger();
+    shown(font.Charset(7), font.Charset(1));
+    EXPECT_TRUE(services_.messages.empty());
+}
+
+// Game data that cannot be read is told on the name check's line, not in a box; opening the
+// line's details tells everything once, and the note goes.
+TEST_F(GameFontWindowTest, PlacesPassedOverAreToldOnTheNameCheckLine) {
+    ASSERT_TRUE(WriteQuake3Data(games_.filePath(QStringLiteral("games/openarena")), FontTexels(4)));
+    const QString bad = places_.home + QStringLiteral("/.q3a/baseq3/pak0.pk3");
+    ASSERT_TRUE(WriteBytes(bad, "PK not a zip"));
+    Action(QStringLiteral("Q3A"))->trigger();
+    EXPECT_TRUE(services_.messages.empty());
+    EXPECT_TRUE(MapShows(Map(), {}, FontTexels(4), qRgb(255, 255, 255)));
+    auto* line = Find<NameCheckLine>(QStringLiteral("NameCheck"));
+    EXPECT_TRUE(line->Summary().startsWith(
+        QStringLiteral("Skipped 1 place while looking for the Quake III Arena font: ") +
+        QDir::toNativeSeparators(bad)))
+        << line->Summary().toStdString();
+    ClickColour(1);
+    EXPECT_TRUE(services_.messages.empty());
+    EXPECT_EQ(editor_.Mode().color_code, "^1");
+    EXPECT_TRUE(line->ShowsNote());
+
+    ClickAt(line, QPoint(line->width() / 2, line->height() / 2));
+    ASSERT_EQ(services_.messages.size(), 1u);
+    EXPECT_NE(services_.messages[0].text.indexOf(QStringLiteral("not a zip archive")), -1)
+        << services_.messages[0].text.toStdString();
+    EXPECT_FALSE(line->ShowsNote());
+    EXPECT_TRUE(line->Summary().isEmpty());
+    ClickColour(2);
+    EXPECT_FALSE(line->ShowsNote());
+    EXPECT_EQ(services_.messages.size(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QBuffer>
 #include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
@@ -49,6 +50,54 @@ TEST_F(HostileInputTest, AFifoAsCharsetIsReportedAndTheWindowGoesOn) {
     EXPECT_EQ(MapTag(), TagOfFile(QStringLiteral("q3a/q3-white.bmp")));
     ClickCell(65);
     EXPECT_EQ(editor_.Slot(1).text, "^7A");
+}
+
+// A charset cut short: the bottom rows of a 24-bit bitmap of MakeCharset(tag); the rest of
+// the rows are missing.
+bool WriteCutCharset(const QString& path, int tag, int rows) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!MakeCharset(tag).convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP")) {
+        return false;
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes.left(54 + rows * 768)) > 0;
+}
+
+// Loaded as far as it goes, and told once per file: a built-in colour bitmap clicked again
+// and a MOD bitmap picked again say nothing new.
+TEST_F(HostileInputTest, ADamagedCharsetIsShownAsFarAsItGoesAndToldOnce) {
+    const QString red = data_dir_.filePath(QStringLiteral("q3a/q3-red.bmp"));
+    ASSERT_TRUE(WriteCutCharset(red, 41, 100));
+    const QString mod = work_dir_.filePath(QStringLiteral("mod.bmp"));
+    ASSERT_TRUE(WriteCutCharset(mod, 42, 250));
+
+    auto* list = Find<QListWidget>(QStringLiteral("List1"));
+    for (const int row : {1, 7, 1}) {  // Red, White, Red
+        ClickAt(list->viewport(), list->visualItemRect(list->item(row)).center());
+    }
+    ASSERT_EQ(editor_.Mode().color_code, "^1");
+    const QImage& map = editor_.Mode().charset.Surface();
+    EXPECT_EQ(TagOf(map, 1, 156), 41);
+    EXPECT_EQ(map.pixel(1, 155), qRgb(0, 0, 0));
+    for (int pick = 0; pick < 2; ++pick) {
+        services_.QueueFile(mod);
+        Action(QStringLiteral("QuakeWorldMOD"))->trigger();
+    }
+    EXPECT_EQ(ModeLineBytes(), "Mode: Quake (1)/QuakeWorld MOD");
+    EXPECT_EQ(TagOf(editor_.Mode().charset.Surface(), 1, 6), 42);
+
+    ASSERT_EQ(services_.messages.size(), 2U);
+    EXPECT_EQ(services_.messages[0].text,
+              "The charset bitmap \"" + red +
+                  "\" is damaged: it lacks the top 156 of its 256 rows of pixels. The map "
+                  "shows them black.");
+    EXPECT_EQ(services_.messages[1].text,
+              "The charset bitmap \"" + mod +
+                  "\" is damaged: it lacks the top 6 of its 256 rows of pixels. The map shows "
+                  "them black.");
+    EXPECT_EQ(services_.messages[0].icon, MessageIcon::kWarning);
 }
 
 // A wine that hangs until the test lets it go; it notes that it started and its arguments.

@@ -132,7 +132,11 @@ TEST_F(MainWindowTest, StartsInQuake3ArenaWithAnEmptyName) {
     EXPECT_EQ(Find<OutputBox>(QStringLiteral("Text3"))->Bytes(), kPrefix + kSuffix);
     EXPECT_EQ(MapTag(), TagOfFile(QStringLiteral("q3a/q3-white.bmp")));
     EXPECT_TRUE(Find(QStringLiteral("List1"))->isEnabled());
-    EXPECT_TRUE(Find<QListWidget>(QStringLiteral("List1"))->selectedItems().isEmpty());
+    // White, the start colour, is the one highlighted.
+    const QList<QListWidgetItem*> highlighted =
+        Find<QListWidget>(QStringLiteral("List1"))->selectedItems();
+    ASSERT_EQ(highlighted.size(), 1);
+    EXPECT_EQ(highlighted.constFirst()->text(), QStringLiteral("White"));
     EXPECT_EQ(editor_.SlotCursor(), 1);
     EXPECT_TRUE(Find(QStringLiteral("CharMapBG"))->hasFocus());
 }
@@ -317,10 +321,11 @@ TEST_F(MainWindowTest, ColourListChangesTheCodeAndBitmapOfLaterGlyphs) {
     EXPECT_EQ(TagOf(editor_.Slot(2).glyph), TagOfFile(QStringLiteral("q3a/q3-red.bmp")));
     EXPECT_EQ(MapTag(), TagOfFile(QStringLiteral("q3a/q3-red.bmp")));
 
-    // Entering the mode again resets the colour but not the highlight; clicking the
-    // highlighted entry again brings the colour back.
+    // Entering the mode again resets the colour, and the highlight with it; clicking the
+    // entry again brings the colour back.
     Action(QStringLiteral("Q3A"))->trigger();
     EXPECT_EQ(MapTag(), TagOfFile(QStringLiteral("q3a/q3-white.bmp")));
+    EXPECT_EQ(list->currentRow(), 0);
     click_entry(1);
     ClickCell(65);
     EXPECT_EQ(editor_.Slot(1).text, "^1A");
@@ -330,10 +335,13 @@ TEST_F(MainWindowTest, ColourListChangesTheCodeAndBitmapOfLaterGlyphs) {
     ClickCell(66);
     EXPECT_EQ(editor_.Slot(2).text, "^0B");
 
+    // Without colour codes nothing is highlighted.
     Action(QStringLiteral("QuakeWorld"))->trigger();
     EXPECT_FALSE(list->isEnabled());
+    EXPECT_TRUE(list->selectedItems().isEmpty());
     Action(QStringLiteral("Q3A"))->trigger();
     EXPECT_TRUE(list->isEnabled());
+    EXPECT_EQ(list->currentRow(), 0);
 }
 
 TEST_F(MainWindowTest, ControlCharactersShowAsSymbolsWhileTheModelKeepsTheBytes) {

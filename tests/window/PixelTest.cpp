@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "WindowFixture.h"
 #include "editor/NameEditor.h"
 #include "editor/PreviewStrip.h"
@@ -8,6 +10,7 @@
 #include "support/TestCharsets.h"
 #include "window/CharacterMap.h"
 #include "window/NamePreview.h"
+#include "window/PixelArt.h"
 
 namespace glyphwick::testing {
 namespace {
@@ -103,6 +106,61 @@ TEST(PreviewStripGeometryTest, SelectorAtFollowsTheStacking) {
         EXPECT_EQ(PreviewStrip::SelectorAt(c.point, c.marker_left_twips), c.slot)
             << c.point.x() << "," << c.point.y() << " marker " << c.marker_left_twips;
     }
+}
+
+// At a fractional scale the art is filtered to its exact size: a result pixel takes each
+// picture pixel by the share of its area that pixel covers, black beyond the picture.
+TEST(PixelArtTest, FilterWeighsEachPixelByTheAreaItCovers) {
+    const auto grey = [](int v) { return qRgb(v, v, v); };
+    struct Case {
+        const char* what;
+        std::vector<int> row;  // one row of grey levels
+        double factor;
+        double offset;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        // 125 %: the second result pixel is a quarter 200 and three quarters 0; the last
+        // reaches beyond the picture.
+        {"125 %", {200, 0, 100}, 1.25, 0, {200, 50, 50, 75}},
+        // Half a result pixel in: the first is half black.
+        {"150 % from half a pixel", {90, 30}, 1.5, 0.5, {45, 90, 30, 15}},
+        {"a whole factor keeps the pixels", {10, 20}, 2, 0, {10, 10, 20, 20}},
+        // Below 100 % every result pixel is the mean of those it covers.
+        {"50 %", {100, 50, 30, 10}, 0.5, 0, {75, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Two equal rows, so that the row across is all picture at 50 % too.
+        QImage row(static_cast<int>(c.row.size()), 2, QImage::Format_RGB32);
+        for (int x = 0; x < row.width(); ++x) {
+            row.setPixel(x, 0, grey(c.row[static_cast<std::size_t>(x)]));
+            row.setPixel(x, 1, grey(c.row[static_cast<std::size_t>(x)]));
+        }
+        const int width = static_cast<int>(c.expected.size());
+        // The same along the rows and down the columns.
+        const QImage across =
+            PixelArt::Filter(row, c.factor, QPointF(c.offset, 0), QSize(width, 1));
+        const QImage down = PixelArt::Filter(row.transformed(QTransform().rotate(90)), c.factor,
+                                             QPointF(0, c.offset), QSize(1, width));
+        for (int i = 0; i < width; ++i) {
+            EXPECT_EQ(across.pixel(i, 0), grey(c.expected[static_cast<std::size_t>(i)])) << i;
+            EXPECT_EQ(down.pixel(0, i), grey(c.expected[static_cast<std::size_t>(i)])) << i;
+        }
+    }
+
+    // Both ways at once, each channel on its own: the middle of 2 x 2 pixels at 150 % is a
+    // quarter of each.
+    QImage square(2, 2, QImage::Format_RGB32);
+    square.setPixel(0, 0, qRgb(0, 200, 40));
+    square.setPixel(1, 0, qRgb(40, 0, 0));
+    square.setPixel(0, 1, qRgb(80, 0, 0));
+    square.setPixel(1, 1, qRgb(120, 0, 0));
+    const QImage filtered = PixelArt::Filter(square, 1.5, QPointF(0, 0), QSize(3, 3));
+    EXPECT_EQ(filtered.pixel(0, 0), qRgb(0, 200, 40));
+    EXPECT_EQ(filtered.pixel(1, 0), qRgb(20, 100, 20));
+    EXPECT_EQ(filtered.pixel(1, 1), qRgb(60, 50, 10));
+    EXPECT_EQ(filtered.pixel(2, 2), qRgb(120, 0, 0));
 }
 
 // The map and the preview render at a device pixel ratio of 1, 2 and 3: every logical pixel

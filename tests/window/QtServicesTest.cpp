@@ -8,13 +8,16 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -203,6 +206,53 @@ TEST_F(QtServicesTest, MessageBoxesShowTheTitleTextButtonsAndDefaultAsked) {
         });
         user.Start();
         EXPECT_EQ(services_.ShowMessage(c.request), c.answer);
+        EXPECT_TRUE(user.Finished());
+    }
+}
+
+// A rich text shows its links by their text, with the address behind them, and its lines
+// broken where the carriage returns are; a plain text shows markup as it is.
+TEST_F(QtServicesTest, ARichTextShowsItsLinksAndAPlainTextItsMarkup) {
+    struct Case {
+        bool rich;
+        QString text;
+        QString shown;  // the box's text as the reader sees it
+        int links;
+    };
+    const Case cases[] = {
+        {true,
+         QStringLiteral("Visit <a href=\"file:///usr/share/glyphwick/HelpMe.html\">HelpMe.html"
+                        "</a>\rE-mail: a &amp; b"),
+         QStringLiteral("Visit HelpMe.html\nE-mail: a & b"), 1},
+        {false, QStringLiteral("<b>x</b>\ry"), QStringLiteral("<b>x</b>\ny"), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        MessageRequest request;
+        request.text = c.text;
+        request.rich_text = c.rich;
+        ModalScript user;
+        user.Then<QMessageBox>([&](QMessageBox* box) {
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            QString shown = label->text();
+            if (c.rich) {
+                EXPECT_EQ(label->textFormat(), Qt::RichText);
+                QTextDocument document;
+                document.setHtml(label->text());
+                shown = document.toPlainText();
+                EXPECT_TRUE(label->openExternalLinks());
+                EXPECT_TRUE(label->textInteractionFlags().testFlag(Qt::LinksAccessibleByMouse));
+                EXPECT_TRUE(label->textInteractionFlags().testFlag(Qt::LinksAccessibleByKeyboard));
+            } else {
+                EXPECT_EQ(label->textFormat(), Qt::PlainText);
+            }
+            EXPECT_EQ(shown, c.shown);
+            EXPECT_EQ(label->text().count(QStringLiteral("<a href=")), c.links);
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        user.Start();
+        services_.ShowMessage(request);
         EXPECT_TRUE(user.Finished());
     }
 }
@@ -530,27 +580,31 @@ TEST_F(QtServicesTest, ClipboardTextIsReadBack) {
     EXPECT_EQ(services_.ClipboardText(), QString());
 }
 
+// A shell script as wine in dir, and a Wine prefix beside it.
+bool MakeWineStub(const QTemporaryDir& dir, const QByteArray& script) {
+    QFile wine(dir.filePath(QStringLiteral("wine")));
+    if (!wine.open(QIODevice::WriteOnly) || wine.write("#!/bin/sh\n" + script) < 0) {
+        return false;
+    }
+    wine.close();
+    QFile hive(dir.filePath(QStringLiteral("prefix/user.reg")));
+    return wine.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner) &&
+           QDir().mkpath(dir.filePath(QStringLiteral("prefix"))) && hive.open(QIODevice::WriteOnly);
+}
+
 // The real services run the key through wine off the GUI thread; here wine is a stub that
 // fails with a message, found through PATH as the program finds it.
 TEST(QtServicesRegistryTest, TheKeyIsMadeInTheBackgroundAndTheResultComesThroughTheEventLoop) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QFile wine(dir.filePath(QStringLiteral("wine")));
-    ASSERT_TRUE(wine.open(QIODevice::WriteOnly));
-    wine.write("#!/bin/sh\necho \"reg: stub for $3\"\nexit 1\n");
-    wine.close();
-    ASSERT_TRUE(wine.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("prefix"))));
-    QFile hive(dir.filePath(QStringLiteral("prefix/user.reg")));
-    ASSERT_TRUE(hive.open(QIODevice::WriteOnly));
-    hive.close();
+    ASSERT_TRUE(MakeWineStub(dir, "echo \"reg: stub for $3\"\nexit 1\n"));
     const testing::ScopedEnvironment path("PATH", QFile::encodeName(dir.path()) + ":/bin");
     const testing::ScopedEnvironment prefix("WINEPREFIX",
                                             QFile::encodeName(dir.filePath("prefix")));
 
     QtServices services;
     std::optional<RegistryResult> result;
-    services.CreateRegistryKeyInBackground(RegistryRoot::kCurrentUser, "Software\\x",
+    services.CreateRegistryKeyInBackground(RegistryRoot::kCurrentUser, "Software\\x", {},
                                            [&](RegistryResult r) { result = std::move(r); });
     EXPECT_FALSE(result.has_value()) << "handed back through the event loop, not at once";
     ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
@@ -558,6 +612,64 @@ TEST(QtServicesRegistryTest, TheKeyIsMadeInTheBackgroundAndTheResultComesThrough
     EXPECT_TRUE(result->error.endsWith("reg: stub for HKEY_CURRENT_USER\\Software\\x"))
         << result->error.toStdString();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// A wine that hangs, with a process of its own started: the wait window shows while it runs,
+// and its Cancel stops wine and what it started.
+TEST(QtServicesRegistryTest, TheWaitWindowsCancelStopsWineAndWhatItStarted) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString started = dir.filePath(QStringLiteral("started"));
+    ASSERT_TRUE(MakeWineStub(dir, "sleep 1000 &\necho $! > \"" + QFile::encodeName(started) +
+                                      "\"\nwhile :; do sleep 0.05; done\n"));
+    const testing::ScopedEnvironment path("PATH", QFile::encodeName(dir.path()) + ":/bin");
+    const testing::ScopedEnvironment prefix("WINEPREFIX",
+                                            QFile::encodeName(dir.filePath("prefix")));
+
+    QtServices services;
+    std::optional<RegistryResult> result;
+    services.CreateRegistryKeyInBackground(RegistryRoot::kCurrentUser, "Software\\x",
+                                           {QStringLiteral("Saving the name..."), QString()},
+                                           [&](RegistryResult r) { result = std::move(r); });
+    QPointer<QProgressDialog> wait;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<QProgressDialog*>(top);
+                    dialog != nullptr && dialog->isVisible()) {
+                    wait = dialog;
+                }
+            }
+            return wait != nullptr && QFile::exists(started);
+        },
+        20000));
+    QProgressDialog* const shown = wait.data();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->windowTitle(), kApplicationTitle);
+    EXPECT_EQ(shown->labelText(), QStringLiteral("Saving the name..."));
+    EXPECT_EQ(shown->windowModality(), Qt::NonModal) << "the window stays usable";
+    EXPECT_FALSE(result.has_value());
+
+    QFile pid_file(started);
+    ASSERT_TRUE(pid_file.open(QIODevice::ReadOnly));
+    const QByteArray child = pid_file.readAll().trimmed();
+    ASSERT_FALSE(child.isEmpty());
+    QPushButton* cancel = shown->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
+    EXPECT_FALSE(result->ok);
+    EXPECT_TRUE(result->cancelled);
+    EXPECT_TRUE(result->error.startsWith("Wine was stopped")) << result->error.toStdString();
+    EXPECT_TRUE(wait.isNull()) << "the wait window is gone";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    // Killed with wine: gone, or a zombie waiting for init.
+    const auto gone = [&] {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(child)));
+        return !stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") Z ");
+    };
+    EXPECT_TRUE(QTest::qWaitFor(gone, 5000)) << "process " << child.toStdString();
 }
 
 }  // namespace

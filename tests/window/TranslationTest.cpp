@@ -8,7 +8,12 @@
 #include <QLibraryInfo>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTranslator>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "WindowFixture.h"
 #include "check/NameCheck.h"
@@ -70,6 +75,72 @@ TEST(TranslationsTest, NameCheckFindingsReadInGerman) {
         Describe(check.Findings().front()),
         QStringLiteral("ioquake3: das Semikolon an Zeichen 3: der Client lässt den Namen aus "
                        "seiner Userinfo weg, und das Spiel nennt den Spieler „UnnamedPlayer“."));
+}
+
+// Every text a finding is made of has a German translation: an unmarked note or engine name
+// would stay English in the German window, and lupdate cannot see it to say so.
+TEST(TranslationsTest, EveryNameCheckTextHasAGermanTranslation) {
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(":/glyphwick/translations/glyphwick_de.qm")));
+    const auto german_has = [&german](std::string_view text) {
+        return !german.translate("NameCheck", std::string(text).c_str()).isEmpty();
+    };
+    for (const NameRule& rule : NameRules()) {
+        if (!rule.note.empty()) {
+            EXPECT_TRUE(german_has(rule.note)) << rule.note << "\n  (" << rule.source << ")";
+        }
+    }
+    for (int e = 0; e < kEngineCount; ++e) {
+        EXPECT_TRUE(german_has(EngineName(static_cast<Engine>(e))))
+            << EngineName(static_cast<Engine>(e));
+    }
+    // The notes the engine runs add of their own, from names that trip every kind of rule.
+    const std::string names[] = {
+        "a\"b\\c;d",
+        std::string("a\0b\nc\rd", 7),
+        "&c&r",
+        "$x$$y${z}^a",
+        "x\\\\y\\",
+        "   a    b^",
+        "^0a^1b",
+        "^0a\x80",
+        "^1",
+        "{ab\x01\x05\x80\xA0\xFF",
+        std::string(140, 'a'),
+    };
+    const EngineSet every = EngineSet::FromBits(~std::uint32_t{0});
+    std::vector<std::uint8_t> slot_of(256, 1);
+    for (const std::string& name : names) {
+        for (const bool escaped : {false, true}) {
+            const NameCheck check = NameCheck::Run(every, name, slot_of, escaped);
+            for (const NameFinding& finding : check.Findings()) {
+                EXPECT_TRUE(german_has(finding.note)) << finding.note;
+            }
+        }
+    }
+}
+
+// A count picks the form of its noun: English's singular comes from a file of plural forms
+// that every language without a translation of its own gets as well; German has its own.
+TEST(TranslationsTest, CountsTakeTheFormOfTheirNumber) {
+    const struct {
+        QLocale locale;
+        int count;
+        const char* text;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), 1, "1 warning"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), 2, "2 warnings"},
+        {QLocale(QLocale::French, QLocale::France), 1, "1 warning"},
+        {QLocale::c(), 1, "1 warning"},
+        {kGerman, 1, "1 Warnung"},
+        {kGerman, 2, "2 Warnungen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString() + " " + std::to_string(c.count));
+        const Translations translations(c.locale);
+        EXPECT_EQ(QCoreApplication::translate("NameCheckLine", "%n warnings", nullptr, c.count),
+                  QString::fromUtf8(c.text));
+    }
 }
 
 // The window built while the German translation is installed.
@@ -154,6 +225,38 @@ TEST_F(GermanWindowTest, EveryCaptionFitsItsBoxAtTheEnglishFontSize) {
         SCOPED_TRACE(strip->PartName(part).toStdString());
         EXPECT_LE(metrics.horizontalAdvance(strip->PartName(part)),
                   MenuStrip::CaptionRoom(item).width());
+    }
+}
+
+// Paste tells how many glyphs found no room, in the words for that number.
+TEST_F(WindowFixture, PasteCountsTheGlyphsItLeftOutInEachLanguage) {
+    const struct {
+        bool german;
+        int first_slot;  // "abcde" pasted from here: 26 - first_slot glyphs fit
+        const char* told;
+    } cases[] = {
+        {false, 22, "The name had no room for the last glyph of the pasted text; it was left out."},
+        {false, 23,
+         "The name had no room for the last 2 glyphs of the pasted text; they were left out."},
+        {true, 22,
+         "Für das letzte Zeichen des eingefügten Texts war im Namen kein Platz; es wurde "
+         "weggelassen."},
+        {true, 23,
+         "Für die letzten 2 Zeichen des eingefügten Texts war im Namen kein Platz; sie wurden "
+         "weggelassen."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        std::optional<Translations> german;
+        if (c.german) {
+            german.emplace(kGerman);
+        }
+        services_.messages.clear();
+        editor_.NewName();
+        editor_.SelectSlot(c.first_slot);
+        services_.clipboard.push_back(QStringLiteral("abcde"));
+        Find<QAction>(QStringLiteral("Paste"))->trigger();
+        EXPECT_EQ(services_.MessageTexts(), std::vector<QString>{QString::fromUtf8(c.told)});
     }
 }
 

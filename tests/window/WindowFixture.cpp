@@ -56,8 +56,7 @@ void WindowFixture::ClickAt(const QWidget* widget, QPoint point) {
 }
 
 void WindowFixture::ClickCell(int n) {
-    const auto* map = Find<CharacterMap>(QStringLiteral("CharMapBG"));
-    ClickAt(map, map->CellOnScreen(n).center());
+    ClickAt(QStringLiteral("CharMapBG"), CharacterMap::CellRect(n).center());
 }
 
 void WindowFixture::Key(int key, Qt::KeyboardModifiers modifiers) {

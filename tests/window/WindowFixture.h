@@ -13,6 +13,7 @@
 #include "output/OutputCommands.h"
 #include "support/FakeServices.h"
 #include "window/MainWindow.h"
+#include "window/Translations.h"
 
 class QAction;
 class QWindow;
@@ -51,6 +52,9 @@ class WindowFixture : public ::testing::Test {
     int MapTag() const;
     std::string ModeLineBytes() const;
 
+    // As the program starts on an English system: the texts as written, with English's
+    // singulars for counts ("1 warning").
+    Translations english_{QLocale(QLocale::English, QLocale::UnitedStates)};
     QTemporaryDir data_dir_;
     QTemporaryDir work_dir_;
     FakeServices services_;

@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QTextDocumentFragment>
+#include <QTimer>
 #include <QUrl>
 #include <cstdio>
 
@@ -79,6 +81,11 @@ std::optional<FileChoice> ChooseFolderOrFile(QWidget* parent, const FileDialogRe
 
 QtServices::QtServices(QWidget* main_window) : main_window_(main_window) {}
 
+QtServices::~QtServices() {
+    // Its Cancel reaches the worker, which goes first.
+    delete wait_dialog_;
+}
+
 QString QtServices::MessageLines(const QString& text) {
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -89,14 +96,25 @@ QString QtServices::MessageLines(const QString& text) {
 MessageAnswer QtServices::ShowMessage(const MessageRequest& request) {
     const QString title = request.title.isEmpty() ? kApplicationTitle : request.title;
     if (unattended_) {
+        const QString lines =
+            request.rich_text
+                ? QTextDocumentFragment::fromHtml(RichLines(request.text)).toPlainText()
+                : MessageLines(request.text);
         std::fprintf(stderr, "%s: %s\n", qPrintable(title),
-                     qPrintable(MessageLines(request.text).replace(QLatin1Char('\n'), ' ')));
+                     qPrintable(QString(lines).replace(QLatin1Char('\n'), ' ')));
         return request.DefaultAnswer();
     }
     QMessageBox box(main_window_);
     box.setWindowTitle(title);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(MessageLines(request.text));
+    if (request.rich_text) {
+        box.setTextFormat(Qt::RichText);
+        box.setText(RichLines(request.text));
+        // The links open from the keys too; the box opens them in the browser itself.
+        box.setTextInteractionFlags(Qt::TextBrowserInteraction);
+    } else {
+        box.setTextFormat(Qt::PlainText);
+        box.setText(MessageLines(request.text));
+    }
     box.setIcon(BoxIcon(request.icon));
     QPushButton* ok = nullptr;
     QPushButton* yes = nullptr;
@@ -123,6 +141,13 @@ MessageAnswer QtServices::ShowMessage(const MessageRequest& request) {
         return MessageAnswer::kNo;
     }
     return MessageAnswer::kOk;
+}
+
+QString QtServices::RichLines(const QString& html) {
+    QString lines = html;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
+    lines.replace(QLatin1Char('\r'), QStringLiteral("<br>"));
+    return lines;
 }
 
 QString QtServices::NameFilter(const FileFilter& filter) {
@@ -295,12 +320,35 @@ std::optional<int> QtServices::ChooseItem(const ItemChoiceRequest& request) {
 }
 
 void QtServices::CreateRegistryKeyInBackground(RegistryRoot root, const std::string& path,
+                                               const WaitRequest& wait,
                                                std::function<void(RegistryResult)> done) {
+    // None while another change runs: that one is refused at once.
+    QPointer<QProgressDialog> dialog;
+    if (!registry_worker_.Busy() && !unattended_) {
+        // Not modal: the window stays usable meanwhile.
+        dialog = new QProgressDialog(main_window_);
+        wait_dialog_ = dialog;
+        wait_dialog_->setWindowTitle(wait.title.isEmpty() ? kApplicationTitle : wait.title);
+        wait_dialog_->setLabelText(wait.text);
+        wait_dialog_->setRange(0, 0);  // no steps to show, only that it runs
+        wait_dialog_->setAutoReset(false);
+        wait_dialog_->setMinimumDuration(kWaitShownAfterMs);
+        QObject::connect(wait_dialog_, &QProgressDialog::canceled, wait_dialog_,
+                         [this] { registry_worker_.Cancel(); });
+        QTimer::singleShot(kWaitShownAfterMs, wait_dialog_, [dialog = wait_dialog_] {
+            if (!dialog->wasCanceled()) {
+                dialog->show();
+            }
+        });
+    }
     registry_worker_.Start(
         [root, path](const std::atomic<bool>& cancel) {
             return CreateSystemRegistryKey(root, path, &cancel);
         },
-        std::move(done));
+        [dialog, done = std::move(done)](RegistryResult result) {
+            delete dialog.data();
+            done(std::move(result));
+        });
 }
 
 }  // namespace glyphwick

@@ -24,6 +24,7 @@ void RegistryWorker::Start(Job job, std::function<void(RegistryResult)> done) {
         return;
     }
     busy_ = true;
+    cancel_ = false;
     QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
     thread_.reset(QThread::create([this, job = std::move(job), done = std::move(done)]() mutable {
         RegistryResult result = job(cancel_);

@@ -26,6 +26,8 @@ class RegistryWorker {
     bool Busy() const { return busy_; }
     // While another job runs, done gets a failure at once.
     void Start(Job job, std::function<void(RegistryResult)> done);
+    // Asks the running job to stop; its result still comes through done.
+    void Cancel() { cancel_ = true; }
 
   private:
     void Finish(RegistryResult result, const std::function<void(RegistryResult)>& done);

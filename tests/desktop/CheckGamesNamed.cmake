@@ -1,0 +1,78 @@
+# What the desktop and a package manager show of the program names every game it has a mode
+# for: the manual, the metainfo's description, the package's description, and (by ID) the
+# keywords of the desktop entry and the metainfo. The games are those glyphwick --game takes:
+#   cmake -DPROGRAM=glyphwick -DMAN_PAGE=... -DMETAINFO=... -DDESKTOP=... -DCPACK_CONFIG=...
+#         -P CheckGamesNamed.cmake
+cmake_minimum_required(VERSION 3.25)
+foreach(var PROGRAM MAN_PAGE METAINFO DESKTOP CPACK_CONFIG)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "CheckGamesNamed.cmake needs -D${var}=...")
+  endif()
+endforeach()
+
+# How the texts name the game of each --game ID (a regular expression, matched as whole words);
+# a MOD mode is named by "MOD".
+set(name_q3a "Quake III Arena")
+set(name_quakeworld "QuakeWorld")
+set(name_quakeworld-mod "MODs?")
+set(name_quake2 "Quake II")
+set(name_rivctf "RivCTF")
+set(name_hexen2 "Hexen II")
+set(name_hexen2-mod "MODs?")
+set(name_icq "ICQ")
+set(name_starcraft "StarCraft")
+set(name_unreal "Unreal Tournament")
+set(name_openarena "OpenArena")
+set(name_ioquake3 "ioquake3")
+set(name_darkplaces "DarkPlaces")
+set(name_etlegacy "Enemy Territory: Legacy")
+set(name_urbanterror "Urban Terror")
+
+set(ENV{QT_QPA_PLATFORM} offscreen)
+execute_process(COMMAND ${PROGRAM} --game "" ERROR_VARIABLE refusal OUTPUT_QUIET)
+if(NOT refusal MATCHES "\\(one of: ([^)]+)\\)")
+  message(FATAL_ERROR "glyphwick --game \"\" did not list the IDs: ${refusal}")
+endif()
+string(REPLACE ", " ";" ids "${CMAKE_MATCH_1}")
+
+file(READ ${MAN_PAGE} man)
+string(REPLACE "\\-" "-" man "${man}")
+# Roff breaks a sentence over lines: the names are looked for in the words joined by spaces.
+string(REGEX REPLACE "[ \n]+" " " man "${man}")
+file(READ ${METAINFO} metainfo)
+string(REGEX MATCH "<description>.*</description>" metainfo_description "${metainfo}")
+string(REGEX REPLACE "[ \n]+" " " metainfo_description "${metainfo_description}")
+string(REGEX MATCHALL "<keyword>[^<]*</keyword>" metainfo_keywords "${metainfo}")
+string(REGEX REPLACE "</?keyword>" "" metainfo_keywords "${metainfo_keywords}")
+file(READ ${DESKTOP} desktop)
+string(REGEX MATCH "\nKeywords=([^\n]*)" desktop_keywords "${desktop}")
+set(desktop_keywords "${CMAKE_MATCH_1}")
+include(${CPACK_CONFIG})
+string(REGEX REPLACE "[ \n]+" " " package_description "${CPACK_PACKAGE_DESCRIPTION}")
+
+set(missing)
+foreach(id IN LISTS ids)
+  if(NOT DEFINED name_${id})
+    message(FATAL_ERROR "glyphwick --game takes \"${id}\", which this check does not know: "
+      "name its game in the manual, the metainfo, the package description and the keywords, "
+      "and add it to the table above")
+  endif()
+  foreach(text man metainfo_description package_description)
+    if(NOT "${${text}}" MATCHES "(^|[^A-Za-z])${name_${id}}([^A-Za-z]|$)")
+      list(APPEND missing "${text} lacks \"${name_${id}}\" (--game ${id})")
+    endif()
+  endforeach()
+  string(REGEX REPLACE "-mod$" "" keyword "${id}")
+  foreach(keywords desktop_keywords metainfo_keywords)
+    string(TOLOWER "${${keywords}}" lower)
+    if(NOT keyword IN_LIST lower)
+      list(APPEND missing "${keywords} lack \"${keyword}\" (--game ${id})")
+    endif()
+  endforeach()
+endforeach()
+if(missing)
+  list(JOIN missing "\n  " missing)
+  message(FATAL_ERROR "games not named:\n  ${missing}")
+endif()
+list(LENGTH ids count)
+message(STATUS "all ${count} game IDs named in the manual, metainfo, package and keywords")
