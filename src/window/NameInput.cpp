@@ -21,8 +21,8 @@
 #include <utility>
 
 #include "editor/NameEditor.h"
-#include "input/NameHistory.h"
 #include "editor/Twips.h"
+#include "input/NameHistory.h"
 #include "input/NameOpener.h"
 #include "input/NameTyping.h"
 #include "platform/Services.h"
