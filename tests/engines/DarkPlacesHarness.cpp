@@ -15,7 +15,9 @@ namespace {
 
 constexpr const char* kServer = "/usr/games/darkplaces-server";
 constexpr const char* kClient = "/usr/games/darkplaces";
+constexpr const char* kStdbuf = "/usr/bin/stdbuf";
 constexpr auto kBudget = std::chrono::seconds(110);
+constexpr auto kSpawnWait = std::chrono::seconds(20);
 constexpr auto kReportsWait = std::chrono::seconds(90);
 
 EngineRun Drive(const std::string& work, const std::vector<std::string>& names, bool utf8) {
@@ -46,59 +48,48 @@ EngineRun Drive(const std::string& work, const std::vector<std::string>& names, 
     const std::string utf8_value = utf8 ? "1" : "0";
     EngineProcess server;
     EngineProcess::Options server_options;
-    server_options.program = kServer;
-    // Raw bytes and colour codes on the console, no wait between name changes.
-    server_options.args = {"-basedir",
-                           work + "/base",
-                           "+set",
-                           "sys_specialcharactertranslation",
-                           "0",
-                           "+set",
-                           "sys_colortranslation",
-                           "2",
-                           "+set",
-                           "sv_namechangetimer",
-                           "0",
-                           "+set",
-                           "utf8_enable",
-                           utf8_value,
-                           "+map",
-                           "gwk"};
+    // Line-buffered console (stdbuf), raw bytes and colour codes on it, no wait between name
+    // changes.
+    server_options.program = kStdbuf;
+    server_options.args = WithCvars({"-oL", kServer, "-basedir", work + "/base"},
+                                    {{"sys_specialcharactertranslation", "0"},
+                                     {"sys_colortranslation", "2"},
+                                     {"sv_namechangetimer", "0"},
+                                     {"utf8_enable", utf8_value}});
+    server_options.args.insert(server_options.args.end(), {"+map", "gwk"});
     server_options.cwd = work;
     server_options.log_path = work + "/server.log";
     EngineProcess client;
     EngineProcess::Options client_options;
     client_options.program = kClient;
-    client_options.args = {"-basedir",
-                           work + "/base",
-                           "-nosound",
-                           "+set",
-                           "sys_specialcharactertranslation",
-                           "0",
-                           "+set",
-                           "sys_colortranslation",
-                           "2",
-                           "+set",
-                           "vid_fullscreen",
-                           "0",
-                           "+set",
-                           "vid_width",
-                           "320",
-                           "+set",
-                           "vid_height",
-                           "240",
-                           "+set",
-                           "utf8_enable",
-                           utf8_value,
-                           "+name",
-                           "gwkinit",
-                           "+connect",
-                           "127.0.0.1"};
+    // The fixed-function renderer starts faster in software GL than the GLSL one, and the
+    // world need not be drawn at all.
+    client_options.args = WithCvars({"-basedir", work + "/base", "-nosound"},
+                                    {{"sys_specialcharactertranslation", "0"},
+                                     {"sys_colortranslation", "2"},
+                                     {"vid_gl20", "0"},
+                                     {"r_render", "0"},
+                                     {"vid_fullscreen", "0"},
+                                     {"vid_width", "320"},
+                                     {"vid_height", "240"},
+                                     {"utf8_enable", utf8_value}});
+    client_options.args.insert(client_options.args.end(),
+                               {"+name", "gwkinit", "+connect", "127.0.0.1"});
     client_options.env = {"DISPLAY=" + display.name(), "LIBGL_ALWAYS_SOFTWARE=1"};
     client_options.cwd = work;
     client_options.log_path = work + "/client.log";
     if (!server.Start(server_options)) {
         run.unavailable = server.error() + " (package darkplaces-server)";
+        return run;
+    }
+    // A client that finds no server waits seconds before it tries again; the server opens
+    // its port while it loads the map.
+    const auto listening = [](std::string_view line) {
+        return line.find("Server listening on address") != std::string_view::npos;
+    };
+    if (!server.WaitForLine(listening, Clock::now() + kSpawnWait)) {
+        LoseRest(run, 0, "the server did not open its port");
+        run.log = server.Tail(3000);
         return run;
     }
     if (!client.Start(client_options)) {
@@ -128,6 +119,7 @@ EngineRun Drive(const std::string& work, const std::vector<std::string>& names, 
 EngineRun RunDarkPlaces(const std::vector<std::string>& names, bool utf8) {
     const std::string missing = MissingFile({{kServer, "darkplaces-server"},
                                              {kClient, "darkplaces"},
+                                             {kStdbuf, "coreutils"},
                                              {"/usr/bin/fteqcc", "fteqcc"},
                                              {"/usr/bin/Xvfb", "xvfb"}});
     if (!missing.empty()) {

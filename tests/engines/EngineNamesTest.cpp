@@ -1,12 +1,21 @@
+// Real clients send every name of an engine's table to a real server; the server must keep
+// what the table says. A missing engine skips with the reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ostream>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "engines/EngineHarness.h"
+#include "engines/EngineNameTables.h"
 
 namespace glyphwick::engines {
 namespace {
 
+// Bytes as text a failure message can show: controls, high bytes and \ as \xHH.
 std::string Shown(std::string_view bytes) {
     std::string out;
     for (const char c : bytes) {
@@ -22,85 +31,95 @@ std::string Shown(std::string_view bytes) {
     return out;
 }
 
-void Dump(const EngineRun& run, const std::vector<std::string>& names) {
-    std::printf("unavailable: %s\nseconds: %.1f\n", run.unavailable.c_str(), run.seconds);
-    for (std::size_t i = 0; i < run.names.size(); ++i) {
-        const ServerName& n = run.names[i];
-        std::printf("[%zu] %s -> %s \"%s\" client=%s detail=%s\n", i, Shown(names[i]).c_str(),
-                    std::string(StatusText(n.status)).c_str(), Shown(n.name).c_str(),
-                    n.client_name ? Shown(*n.client_name).c_str() : "-", Shown(n.detail).c_str());
-    }
-    std::printf("log: %s\n", run.log.c_str());
-}
-
-const std::vector<std::string> kProbe = {
-    "Plain",
-    "\x01\x02\x03"
-    "ab",
-    "a\x04\x05\x06\x07\x08\x09\x0B\x0C"
-    "b",
-    "x\x0E\x0F\x10\x11\x12\x1B\x1D\x1F"
-    "y",
-    "quo\"te",
-    "back\\slash",
-    "trail\\",
-    "trail\\\\",
-    "semi;colon",
-    "dollar$x",
-    "$$y",
-    "a$name",
-    "${name}x",
-    "50%off",
-    "^1Red^7White",
-    "^1^2^3",
-    "Name^",
-    "^xF00Red",
-    "&cf00red",
-    "&rreset",
-    "del\x7F",
-    "\x80\x8D\x9F\xC0\xE9\xFE",
-    "\xA0nbsp",
-    "nb\xA0sp",
-    "\xFF\xFFyy",
-    "   lead",
-    "trail   ",
-    "a    b",
-    "console",
-    "Console",
-    "0123456789abcdefghijklmnopqrstuvwxyzABCD",
-    "^1a^2b^3c^4d^5e^6f^7g^1h^2i^3j^4k^5l^6m",
-    std::string(130, 'x'),
-    "",
-    "//slashes",
-    "#hash",
-    "\xEE\x81\x81\xC3\xA9",
+struct EnginePair {
+    const char* name;
+    std::span<const EngineNameRow> rows;
+    EngineRun (*run)(const std::vector<std::string>& names);
+    // The rows this pair runs, of those that can be sent.
+    bool (*wanted)(const EngineNameRow& row);
 };
 
-TEST(EngineExplore, OpenArena) {
-    Dump(RunOpenArena(kProbe), kProbe);
+bool Every(const EngineNameRow&) {
+    return true;
 }
-const std::vector<std::string> kSmall = {"Plain",
-                                         "50%off",
-                                         "^1Red^7White",
-                                         "\x01\x02\x03"
-                                         "ab",
-                                         "Console",
-                                         "zzz"};
-TEST(EngineExplore, OpenArenaSmall) {
-    Dump(RunOpenArena(kSmall), kSmall);
+
+// utf8_enable changes how DarkPlaces reads bytes from 0x80 up; the other rows need not run twice.
+bool HoldsHighBytes(const EngineNameRow& row) {
+    return std::any_of(row.name.begin(), row.name.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
-TEST(EngineExplore, DarkPlaces) {
-    Dump(RunDarkPlaces(kProbe, false), kProbe);
+
+// Names the pair in test listings (gtest prints the bytes of a parameter otherwise).
+void PrintTo(const EnginePair& pair, std::ostream* out) {
+    *out << pair.name;
 }
-TEST(EngineExplore, DarkPlacesUtf8) {
-    Dump(RunDarkPlaces(kProbe, true), kProbe);
+
+EngineRun RunDarkPlacesUtf8Off(const std::vector<std::string>& names) {
+    return RunDarkPlaces(names, false);
 }
-TEST(EngineExplore, Mvdsv) {
-    Dump(RunMvdsvKtx(kProbe), kProbe);
+
+EngineRun RunDarkPlacesUtf8On(const std::vector<std::string>& names) {
+    return RunDarkPlaces(names, true);
 }
-TEST(EngineExplore, Quakespasm) {
-    Dump(RunQuakespasm(kProbe), kProbe);
+
+const EnginePair kPairs[] = {
+    {"OpenArena", kOpenArenaNames, RunOpenArena, Every},
+    {"DarkPlaces", kDarkPlacesNames, RunDarkPlacesUtf8Off, Every},
+    {"DarkPlacesUtf8", kDarkPlacesNames, RunDarkPlacesUtf8On, HoldsHighBytes},
+    {"MvdsvKtx", kMvdsvNames, RunMvdsvKtx, Every},
+    {"Quakespasm", kQuakespasmNames, RunQuakespasm, Every},
+};
+
+class ServerNamesTest : public ::testing::TestWithParam<EnginePair> {};
+
+TEST_P(ServerNamesTest, TheServerKeepsWhatTheTableSays) {
+    std::vector<const EngineNameRow*> rows;
+    std::vector<std::string> names;
+    for (const EngineNameRow& row : GetParam().rows) {
+        if (row.seen != Seen::kUnconfirmed && GetParam().wanted(row)) {
+            rows.push_back(&row);
+            names.emplace_back(row.name);
+        }
+    }
+    const EngineRun run = GetParam().run(names);
+    if (!run.unavailable.empty()) {
+        GTEST_SKIP() << run.unavailable;
+    }
+    RecordProperty("seconds", std::to_string(run.seconds));
+    ASSERT_EQ(run.names.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const EngineNameRow& row = *rows[i];
+        const ServerName& got = run.names[i];
+        SCOPED_TRACE("row \"" + Shown(row.name) + "\": " + std::string(row.why));
+        const std::string status(StatusText(got.status));
+        switch (row.seen) {
+            case Seen::kKeeps:
+                EXPECT_EQ(status, StatusText(ServerName::Status::kKept)) << got.detail;
+                EXPECT_EQ(Shown(got.name), Shown(row.server)) << got.detail;
+                break;
+            case Seen::kRefused:
+                EXPECT_EQ(status, StatusText(ServerName::Status::kRefused)) << Shown(got.name);
+                break;
+            case Seen::kNoChange:
+                EXPECT_EQ(status, StatusText(ServerName::Status::kNotSent))
+                    << Shown(got.name) << " " << got.detail;
+                break;
+            case Seen::kUnconfirmed:
+                break;
+        }
+        if (got.client_name) {
+            EXPECT_EQ(Shown(*got.client_name), Shown(row.client.value_or(row.name)));
+        }
+    }
+    if (HasFailure()) {
+        std::fprintf(stderr, "%s\n", run.log.c_str());
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, ServerNamesTest, ::testing::ValuesIn(kPairs),
+                         [](const ::testing::TestParamInfo<EnginePair>& pair) {
+                             return std::string(pair.param.name);
+                         });
 
 }  // namespace
 }  // namespace glyphwick::engines

@@ -17,6 +17,7 @@ namespace glyphwick::engines {
 namespace {
 
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
+constexpr auto kTermWait = std::chrono::seconds(2);
 
 // argv and envp for execve, built before the fork.
 struct ExecArgs {
@@ -177,6 +178,15 @@ bool EngineProcess::Running() {
 }
 
 void EngineProcess::Kill() {
+    if (!Running()) {
+        return;
+    }
+    // Asked first, so that Xvfb removes its socket and lock file; then forced.
+    kill(pid_, SIGTERM);
+    const Clock::time_point deadline = Clock::now() + kTermWait;
+    while (Running() && Clock::now() < deadline) {
+        std::this_thread::sleep_for(kPollInterval);
+    }
     if (Running()) {
         kill(pid_, SIGKILL);
         int status = 0;

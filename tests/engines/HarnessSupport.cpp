@@ -27,6 +27,17 @@ std::string MakeWorkDir() {
 
 }  // namespace
 
+std::vector<std::string> WithCvars(
+    std::vector<std::string> args,
+    std::initializer_list<std::pair<std::string_view, std::string_view>> cvars) {
+    for (const auto& [name, value] : cvars) {
+        args.emplace_back("+set");
+        args.emplace_back(name);
+        args.emplace_back(value);
+    }
+    return args;
+}
+
 bool WriteFile(const std::string& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engines/EngineProcess.h"
@@ -20,6 +22,11 @@ EngineRun RunInNamespaces(std::size_t name_count, std::chrono::seconds budget,
 
 // The first missing one of paths, with the package that brings it; empty when all are there.
 std::string MissingFile(const std::vector<std::pair<std::string, std::string>>& path_packages);
+
+// args followed by "+set <name> <value>" for each cvar.
+std::vector<std::string> WithCvars(
+    std::vector<std::string> args,
+    std::initializer_list<std::pair<std::string_view, std::string_view>> cvars);
 
 bool WriteFile(const std::string& path, std::string_view bytes);
 bool MakeDirs(const std::string& path);

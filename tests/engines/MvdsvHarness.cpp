@@ -22,6 +22,8 @@ constexpr int kFirstQport = 1000;
 constexpr auto kBudget = std::chrono::seconds(60);
 constexpr auto kStartWait = std::chrono::seconds(20);
 constexpr auto kAnswerWait = std::chrono::milliseconds(2000);
+constexpr auto kSlotWait = std::chrono::seconds(15);
+constexpr auto kSlotRetry = std::chrono::milliseconds(250);
 
 // The userid of the newest player in an out-of-band "status" answer: the serverinfo line,
 // then one line per player, "<userid> <frags> <time> <ping> "<name>" ...".
@@ -73,10 +75,13 @@ EngineRun Drive(const std::string& work, const std::vector<std::string>& names) 
     options.program = kServer;
     // The game as a shared library, every client a player, no real-IP probe (it would wait
     // for a packet our client does not send), rcon in plain text without a rate limit.
-    options.args = {"-basedir", base,   "-game",         "ktx",         "+set", "sv_progtype",
-                    "1",        "+set", "maxclients",    "32",          "+set", "sv_getrealip",
-                    "0",        "+set", "rcon_password", kRconPassword, "+set", "sv_crypt_rcon",
-                    "0",        "+set", "sv_rconlim",    "0",           "+map", "gwk"};
+    options.args = WithCvars({"-basedir", base, "-game", "ktx"}, {{"sv_progtype", "1"},
+                                                                  {"maxclients", "32"},
+                                                                  {"sv_getrealip", "0"},
+                                                                  {"rcon_password", kRconPassword},
+                                                                  {"sv_crypt_rcon", "0"},
+                                                                  {"sv_rconlim", "0"}});
+    options.args.insert(options.args.end(), {"+map", "gwk"});
     options.cwd = work;
     options.log_path = work + "/server.log";
     if (!server.Start(options)) {
@@ -97,8 +102,17 @@ EngineRun Drive(const std::string& work, const std::vector<std::string>& names) 
         ServerName& result = run.names[i];
         // A socket of its own per player, so every connect is a new client.
         QuakeWorldLink player(kPort);
-        const std::optional<QuakeWorldLink::ConnectReply> reply =
-            player.Connect(names[i], kFirstQport + static_cast<int>(i), kAnswerWait);
+        std::optional<QuakeWorldLink::ConnectReply> reply;
+        // A kicked player holds its slot for a few seconds more.
+        const Clock::time_point slot_deadline = Clock::now() + kSlotWait;
+        for (;;) {
+            reply = player.Connect(names[i], kFirstQport + static_cast<int>(i), kAnswerWait);
+            if (!reply || reply->accepted || reply->message.find("server is full") != 0 ||
+                Clock::now() > slot_deadline) {
+                break;
+            }
+            std::this_thread::sleep_for(kSlotRetry);
+        }
         if (!reply) {
             result.detail = "no answer to the connect";
             continue;

@@ -93,6 +93,10 @@ float step;
 float phase;  // 0 idle, 1 name asked for, 2 separator asked for, 3 first separator, 4 joined
 float deadline;
 float late;
+// The separator names take turns, so taking the next one is always a change the server sees,
+// even after a name that changed nothing.
+string held;  // the separator the player held when the name was asked for
+string sep;   // the separator asked for last
 
 void() main = {};
 void() worldspawn = { precache_model("progs/player.mdl"); };
@@ -104,13 +108,6 @@ void() ClientConnect = {};
 void() ClientDisconnect = { player = world; phase = 0; };
 void() PlayerPreThink = {};
 void() PlayerPostThink = {};
-
-#ifdef DARKPLACES
-void(string s) SV_ParseClientCommand = {
-	report("GWKCMD ", s, "|\n");
-	clientcommand(self, s);
-};
-#endif
 
 // Quakespasm empties the client's message buffer after PutClientInServer, so the commands
 // for the client are sent from StartFrame.
@@ -125,49 +122,82 @@ void() AskName = {
 	stuffcmd(player, ".cfg\necho gwkcvar ");
 	stuffcmd(player, ftos(step));
 	stuffcmd(player, "\nname\n");
+#ifdef DARKPLACES
+	// Comes back after the name command, if the file sent one.
+	stuffcmd(player, "cmd gwkdone\n");
+#endif
+	held = sep;
 	phase = 1;
 	late = 0;
 	deadline = time + 8;
 };
 
 void() AskSeparator = {
-	stuffcmd(player, "name gwksep\n");
+	if (sep == "gwksepa")
+		sep = "gwksepb";
+	else
+		sep = "gwksepa";
+	stuffcmd(player, "name ");
+	stuffcmd(player, sep);
+	stuffcmd(player, "\n");
 	phase = 2;
 	deadline = time + 10;
 };
+
+// Looks at the player's name after anything that may have changed it.
+void() Observe = {
+	if (phase == 1 && player.netname != held) {
+		report("GWK ", ftos(step), " N ", player.netname, "|\n");
+		AskSeparator();
+	} else if (phase == 2 && player.netname == sep) {
+		step = step + 1;
+		AskName();
+	} else if (phase == 2 && late && player.netname != held) {
+		// The name arrived after the wait: the separator is behind it.
+		report("GWK ", ftos(step), " L ", player.netname, "|\n");
+		late = 0;
+	}
+};
+
+#ifdef DARKPLACES
+// Every command the client sends comes here first: the name is looked at after each one, so
+// two that the server reads in one frame are told apart.
+void(string s) SV_ParseClientCommand = {
+	report("GWKCMD ", s, "|\n");
+	if (s == "gwkdone") {
+		if (self == player && phase == 1 && player.netname == held) {
+			report("GWK ", ftos(step), " U |\n");
+			AskSeparator();
+		}
+		return;
+	}
+	clientcommand(self, s);
+	if (self == player)
+		Observe();
+};
+#endif
 
 void() StartFrame = {
 	if (player == world || phase == 0)
 		return;
 	if (phase == 4) {
-		stuffcmd(player, "name gwksep\n");
+		AskSeparator();
 		phase = 3;
 		deadline = time + 3;
 	} else if (phase == 3) {
-		if (player.netname == "gwksep") {
+		if (player.netname == sep) {
 			step = 0;
 			AskName();
 		} else if (time > deadline) {
 			phase = 4;
 		}
-	} else if (phase == 1) {
-		if (player.netname != "gwksep") {
-			report("GWK ", ftos(step), " N ", player.netname, "|\n");
-			AskSeparator();
-		} else if (time > deadline) {
+	} else {
+		Observe();
+		if (phase == 1 && time > deadline) {
 			report("GWK ", ftos(step), " U |\n");
 			late = 1;
 			AskSeparator();
-		}
-	} else if (phase == 2) {
-		if (player.netname == "gwksep") {
-			step = step + 1;
-			AskName();
-		} else if (late) {
-			// The name arrived after the wait: the separator is behind it.
-			report("GWK ", ftos(step), " L ", player.netname, "|\n");
-			late = 0;
-		} else if (time > deadline) {
+		} else if (phase == 2 && time > deadline) {
 			report("GWK ", ftos(step), " S ", player.netname, "|\n");
 			phase = 0;
 		}

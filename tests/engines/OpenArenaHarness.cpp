@@ -25,26 +25,19 @@ constexpr auto kClientWait = std::chrono::seconds(20);
 constexpr auto kNameWait = std::chrono::seconds(10);
 constexpr auto kSeparatorWait = std::chrono::seconds(10);
 
-// OpenArena's own start script sets these (/usr/games/openarena).
-std::vector<std::string> GameArgs(const char* base_path) {
-    return {"+set",
-            "com_basegame",
-            "baseoa",
-            "+set",
-            "fs_basepath",
-            base_path,
-            "+set",
-            "com_homepath",
-            ".openarena",
-            "+set",
-            "com_legacyprotocol",
-            "71",
-            "+set",
-            "com_protocol",
-            "71",
-            "+set",
-            "cl_motd",
-            "0"};
+// OpenArena's own start script sets these (/usr/games/openarena), then the cvars given.
+std::vector<std::string> GameArgs(
+    std::string_view base_path,
+    std::initializer_list<std::pair<std::string_view, std::string_view>> cvars) {
+    std::vector<std::string> args = WithCvars({}, {{"com_basegame", "baseoa"},
+                                                   {"fs_basepath", base_path},
+                                                   {"com_homepath", ".openarena"},
+                                                   {"com_legacyprotocol", "71"},
+                                                   {"com_protocol", "71"},
+                                                   {"cl_motd", "0"}});
+    const std::vector<std::string> more = WithCvars({}, cvars);
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
 }
 
 std::string Separator(std::size_t step) {
@@ -129,67 +122,32 @@ EngineRun Drive(const std::string& work, const std::vector<std::string>& names) 
     EngineProcess server;
     EngineProcess::Options server_options;
     server_options.program = kServer;
-    server_options.args = GameArgs(kServerData);
     // OpenArena's game refuses a rename that comes less than g_minNameChangePeriod seconds
     // after the last (0 still refuses one in the same game frame) and the renames after
     // g_maxNameChanges (ClientUserinfoChanged in g_client.c); both are switched off.
-    const std::vector<std::string> server_args = {"+set",
-                                                  "dedicated",
-                                                  "1",
-                                                  "+set",
-                                                  "sv_pure",
-                                                  "0",
-                                                  "+set",
-                                                  "bot_enable",
-                                                  "0",
-                                                  "+set",
-                                                  "sv_master1",
-                                                  "",
-                                                  "+set",
-                                                  "g_minNameChangePeriod",
-                                                  "-1",
-                                                  "+set",
-                                                  "g_maxNameChanges",
-                                                  "0",
-                                                  "+map",
-                                                  kMap};
-    server_options.args.insert(server_options.args.end(), server_args.begin(), server_args.end());
+    server_options.args = GameArgs(kServerData, {{"dedicated", "1"},
+                                                 {"sv_pure", "0"},
+                                                 {"bot_enable", "0"},
+                                                 {"sv_master1", ""},
+                                                 {"g_minNameChangePeriod", "-1"},
+                                                 {"g_maxNameChanges", "0"}});
+    server_options.args.insert(server_options.args.end(), {"+map", kMap});
     server_options.cwd = work;
     server_options.log_path = work + "/server.log";
     EngineProcess client;
     EngineProcess::Options client_options;
     client_options.program = kClient;
-    client_options.args = GameArgs(kClientData);
-    const std::vector<std::string> client_args = {"+set",
-                                                  "s_initsound",
-                                                  "0",
-                                                  "+set",
-                                                  "r_mode",
-                                                  "-1",
-                                                  "+set",
-                                                  "r_customwidth",
-                                                  "320",
-                                                  "+set",
-                                                  "r_customheight",
-                                                  "240",
-                                                  "+set",
-                                                  "r_fullscreen",
-                                                  "0",
-                                                  "+set",
-                                                  "cl_renderer",
-                                                  "opengl1",
-                                                  "+set",
-                                                  "com_introplayed",
-                                                  "1",
-                                                  "+set",
-                                                  "cl_allowDownload",
-                                                  "0",
-                                                  "+set",
-                                                  "name",
-                                                  Separator(0),
-                                                  "+connect",
-                                                  "127.0.0.1"};
-    client_options.args.insert(client_options.args.end(), client_args.begin(), client_args.end());
+    const std::string first_name = Separator(0);
+    client_options.args = GameArgs(kClientData, {{"s_initsound", "0"},
+                                                 {"r_mode", "-1"},
+                                                 {"r_customwidth", "320"},
+                                                 {"r_customheight", "240"},
+                                                 {"r_fullscreen", "0"},
+                                                 {"cl_renderer", "opengl1"},
+                                                 {"com_introplayed", "1"},
+                                                 {"cl_allowDownload", "0"},
+                                                 {"name", first_name}});
+    client_options.args.insert(client_options.args.end(), {"+connect", "127.0.0.1"});
     client_options.env = {"DISPLAY=" + display.name(), "LIBGL_ALWAYS_SOFTWARE=1"};
     client_options.cwd = work;
     client_options.log_path = work + "/client.log";

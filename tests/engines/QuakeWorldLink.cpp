@@ -32,6 +32,10 @@ std::optional<std::string> QuakeWorldLink::Exchange(std::string_view text,
     server.sin_family = AF_INET;
     server.sin_port = htons(static_cast<std::uint16_t>(port_));
     server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    // An answer that came after its own wait ran out must not pass for this one's.
+    char stale[65536];
+    while (recv(socket_, stale, sizeof stale, MSG_DONTWAIT) > 0) {
+    }
     std::string packet(kOutOfBand);
     packet += text;
     if (sendto(socket_, packet.data(), packet.size(), 0, reinterpret_cast<sockaddr*>(&server),
