@@ -12,10 +12,13 @@ packages=(
 )
 if [[ "${1:-}" == "--test" ]]; then
   # clang for the fuzz targets; the engines and free game data for the round trips and the
-  # game-font tests (OpenArena's gfx/2d/bigchars.tga); building and checking the Debian
-  # package, its desktop entry, metainfo and manual
+  # game-font tests (OpenArena's gfx/2d/bigchars.tga); the engine pairs of tests/engines:
+  # clients under Xvfb with Mesa's software GL, fteqcc for their QuakeC game, ktx for mvdsv;
+  # building and checking the Debian package, its desktop entry, metainfo and manual
   packages+=(clang clang-format libclang-rt-14-dev ioquake3-server openarena-server
-    openarena-088-data darkplaces-server dpkg-dev file desktop-file-utils appstream groff-base)
+    openarena-088-data darkplaces-server
+    ioquake3 openarena darkplaces mvdsv ktx quakespasm fteqcc xvfb xauth libgl1-mesa-dri
+    dpkg-dev file desktop-file-utils appstream groff-base)
 fi
 
 missing=()
