@@ -38,6 +38,16 @@ std::vector<std::string> WithCvars(
     return args;
 }
 
+std::optional<std::size_t> LeadingNumber(std::string_view text) {
+    std::size_t value = 0;
+    std::size_t digits = 0;
+    while (digits < text.size() && digits < 9 && text[digits] >= '0' && text[digits] <= '9') {
+        value = value * 10 + static_cast<std::size_t>(text[digits] - '0');
+        ++digits;
+    }
+    return digits == 0 ? std::nullopt : std::optional<std::size_t>(value);
+}
+
 bool WriteFile(const std::string& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -136,10 +146,11 @@ void ReadProbeReports(EngineProcess& server, Clock::time_point deadline, EngineR
         }
         // "GWK <step> <kind> <netname>|"
         const std::size_t step_end = text.find(' ', 4);
-        if (step_end == std::string_view::npos || step_end + 3 > bar) {
+        const std::optional<std::size_t> number = LeadingNumber(text.substr(4));
+        if (!number || step_end == std::string_view::npos || step_end + 3 > bar) {
             continue;
         }
-        const std::size_t step = std::stoul(std::string(text.substr(4, step_end - 4)));
+        const std::size_t step = *number;
         const char kind = text[step_end + 1];
         const std::string netname(text.substr(step_end + 3, bar - (step_end + 3)));
         if (step >= run.names.size()) {
@@ -181,21 +192,21 @@ void ReadClientNames(const std::string& client_log,
                      const std::function<std::optional<std::string>(std::string_view)>& parse_value,
                      EngineRun& run) {
     constexpr std::string_view kMark = "gwkcvar ";
-    std::optional<std::size_t> step;
+    // The step whose variable comes next; none while it is past the names.
+    std::size_t step = run.names.size();
     std::size_t start = 0;
     while (start < client_log.size()) {
         const std::size_t end = std::min(client_log.find('\n', start), client_log.size());
         const std::string_view line(client_log.data() + start, end - start);
         start = end + 1;
         if (const std::size_t mark = line.find(kMark); mark != std::string_view::npos) {
-            const std::string_view number = line.substr(mark + kMark.size());
-            step = std::stoul(std::string(number.substr(0, number.find(' '))));
+            step = LeadingNumber(line.substr(mark + kMark.size())).value_or(run.names.size());
             continue;
         }
-        if (step && *step < run.names.size()) {
+        if (step < run.names.size()) {
             if (std::optional<std::string> value = parse_value(line)) {
-                run.names[*step].client_name = std::move(value);
-                step.reset();
+                run.names[step].client_name = std::move(value);
+                step = run.names.size();
             }
         }
     }

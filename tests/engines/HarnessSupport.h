@@ -28,6 +28,9 @@ std::vector<std::string> WithCvars(
     std::vector<std::string> args,
     std::initializer_list<std::pair<std::string_view, std::string_view>> cvars);
 
+// The decimal number text starts with (a name printed on a console can hold anything).
+std::optional<std::size_t> LeadingNumber(std::string_view text);
+
 bool WriteFile(const std::string& path, std::string_view bytes);
 bool MakeDirs(const std::string& path);
 

@@ -33,10 +33,9 @@ std::optional<int> NewestUserid(std::string_view status) {
     while (start != std::string_view::npos && start + 1 < status.size()) {
         const std::size_t end = status.find('\n', start + 1);
         const std::string_view line = status.substr(start + 1, end - start - 1);
-        if (!line.empty() && line[0] >= '0' && line[0] <= '9') {
-            const int userid = std::stoi(std::string(line.substr(0, line.find(' '))));
-            if (!newest || userid > *newest) {
-                newest = userid;
+        if (const std::optional<std::size_t> userid = LeadingNumber(line)) {
+            if (!newest || static_cast<int>(*userid) > *newest) {
+                newest = static_cast<int>(*userid);
             }
         }
         start = end;
