@@ -44,7 +44,7 @@ inline constexpr std::string_view kOaColoursOnly =
     "colour codes only: ClientCleanName finds nothing to show and the game names the player "
     "Nameless<slot>";
 inline constexpr std::string_view kOaNoMeaning =
-    "kept: no meaning to a Quake III engine; // inside the quotes is no comment";
+    "kept: &c, &r, # and the name console mean nothing to a Quake III engine";
 inline constexpr std::string_view kOaHighBytesAsDots =
     "MSG_WriteString (msg.c) writes every byte above 127 as '.'; the client's own variable keeps "
     "them";
@@ -145,7 +145,8 @@ inline constexpr EngineNameRow kOpenArenaNames[] = {
      "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
      Seen::kKeeps, "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", std::nullopt, notes::kOaCut35},
     {"", Seen::kKeeps, "Nameless0", std::nullopt, notes::kOaNothingLeft},
-    {"//slashes", Seen::kKeeps, "//slashes", std::nullopt, notes::kOaNoMeaning},
+    {"//slashes", Seen::kKeeps, "//slashes", std::nullopt,
+     "kept: // inside the quotes starts no comment (Cmd_TokenizeString, cmd.c)"},
     {"#hash", Seen::kKeeps, "#hash", std::nullopt, notes::kOaNoMeaning},
     {"\xEE\x81\x81\xC3\xA9", Seen::kKeeps, ".....", std::nullopt, notes::kOaHighBytesAsDots},
     {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3"
