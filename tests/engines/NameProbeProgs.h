@@ -12,8 +12,9 @@ namespace glyphwick::engines {
 // and has the client take the other separator before the next file. A name that changes
 // nothing within 8 seconds gives "GWK <N> U |", one that arrives later "GWK <N> L <netname>|".
 // The DarkPlaces build also prints every command the client sends ("GWKCMD <command>|") and
-// looks at the name right after each, from the SV_ParseClientCommand hook, and prints without
-// the developer setting.
+// looks at the name right after each, from the SV_ParseClientCommand hook; the client sends
+// "gwkdone" after each file, so a file that sent no name gives U at once. It prints without
+// the developer setting, which Quakespasm's dprint needs.
 std::string NameProbeSource(bool darkplaces);
 
 // Compiles source with fteqcc in dir; the path of progs.dat, or empty with error set.
