@@ -22,8 +22,9 @@ scripts/package.sh --install-deb
 
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGLYPHWICK_WERROR=ON -DGLYPHWICK_SANITIZE=ON
 cmake --build build/asan -j "$jobs"
+# The engines are not ours to sanitize: their runs are the normal build's.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build/asan --output-on-failure --timeout 300 -j "$jobs"
+  ctest --test-dir build/asan --output-on-failure --timeout 300 -j "$jobs" -LE engines
 
 # The libFuzzer targets build with clang (their corpora already ran above as replay tests).
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
