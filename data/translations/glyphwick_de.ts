@@ -592,6 +592,14 @@
             <numerusform>%n Zeichen des eingefügten Texts haben in diesem Modus kein Gegenstück und wurden weggelassen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>As &amp;others see it</source>
+        <translation>Wie &amp;andere ihn sehen</translation>
+    </message>
+    <message>
+        <source>Shows the name as the game&apos;s server passes it on to the other players</source>
+        <translation>Zeigt den Namen so, wie der Server des Spiels ihn an die anderen Spieler weitergibt</translation>
+    </message>
 </context>
 <context>
     <name>NameCheck</name>
@@ -842,6 +850,38 @@
     <message>
         <source>the game keeps the first 35 bytes of a name, colour codes included</source>
         <translation>das Spiel behält die ersten 35 Bytes eines Namens, Farbcodes mitgezählt</translation>
+    </message>
+    <message>
+        <source>the console puts the value of the setting of that name in its place, and where there is none it drops the braces (write &quot;$$&quot; for a &quot;$&quot;)</source>
+        <translation>die Konsole setzt an diese Stelle den Wert der gleichnamigen Einstellung und lässt, wo es keine gibt, die geschweiften Klammern weg (schreiben Sie „$$“ für ein „$“)</translation>
+    </message>
+    <message>
+        <source>the server reads &quot;\\&quot; as one &quot;\&quot;</source>
+        <translation>der Server liest „\\“ als ein einziges „\“</translation>
+    </message>
+    <message>
+        <source>the client sends the name with this &quot;\&quot; before the closing quote, so the server reads a &quot;&quot;&quot; in its place</source>
+        <translation>der Client sendet den Namen mit diesem „\“ vor dem schließenden Anführungszeichen, daher liest der Server an seiner Stelle ein „&quot;“</translation>
+    </message>
+    <message>
+        <source>the server refuses the connection (&quot;Invalid userinfo&quot;)</source>
+        <translation>der Server lehnt die Verbindung ab („Invalid userinfo“)</translation>
+    </message>
+    <message>
+        <source>the server calls a player named &quot;console&quot; &quot;unnamed&quot;</source>
+        <translation>der Server nennt einen Spieler namens „console“ „unnamed“</translation>
+    </message>
+    <message>
+        <source>the server leaves bytes 1-12 and 255 out of the name</source>
+        <translation>der Server lässt die Bytes 1–12 und 255 aus dem Namen weg</translation>
+    </message>
+    <message>
+        <source>the server leaves out spaces, also those with bit 7 set, at the start of a name</source>
+        <translation>der Server lässt Leerzeichen am Anfang eines Namens weg, auch solche mit gesetztem Bit 7</translation>
+    </message>
+    <message>
+        <source>the client sends these as &quot;.&quot;: the other players see a dot</source>
+        <translation>der Client sendet diese als „.“: die anderen Spieler sehen einen Punkt</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,9 @@ enum class RuleKind : std::uint8_t {
     kBackslashEscapes,  // DarkPlaces' console: "\\" is one '\', a final '\' takes the quote
     kEzQuakeEscapes,    // ezQuake: "$x" and "^x" become special glyphs
     kQuake3Cleaning,    // the Quake III game's ClientCleanName, as `cleaner`
+    kDropsLeading,      // `bytes` at the start of the name are left out
+    kReplacesWord,      // a name that is `sequence` (in any case) is replaced
+    kSentQuoted,        // DarkPlaces: the client sends name "value", read with its escapes
 };
 
 // One thing an engine does to a name. Rows are checked in table order for each engine of the

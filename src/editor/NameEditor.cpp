@@ -106,6 +106,23 @@ void NameEditor::RedrawGlyphs() {
     }
 }
 
+QImage NameEditor::DrawnGlyph(int cell, int art, std::uint32_t tint) const {
+    QImage glyph;
+    if (cell < 0 || cell >= CharsetBitmap::kCellCount) {
+        return glyph;
+    }
+    if (glyph_source_) {
+        if (const std::optional<CharsetBitmap> charset = glyph_source_(art, tint)) {
+            charset->CopyGlyph(CharsetBitmap::CellOrigin(cell), glyph);
+            return glyph;
+        }
+    }
+    if (art == state_.mode.art && tint == state_.mode.tint) {
+        state_.mode.charset.CopyGlyph(CharsetBitmap::CellOrigin(cell), glyph);
+    }
+    return glyph;
+}
+
 void NameEditor::NewName() {
     state_.raw_source_text.clear();
     state_.command_line_text = state_.mode.command_prefix + state_.mode.command_suffix;

@@ -46,6 +46,9 @@ class NameEditor {
     // Draws every placed glyph again from the glyph source: after the font changed, and after
     // slots of an earlier moment came back, so that all of them show the font in force.
     void RedrawGlyphs();
+    // Cell n as a glyph placed from (art, tint) shows now: from the glyph source, else from the
+    // charset in force when it is drawn in that colour; a null image when neither can.
+    QImage DrawnGlyph(int cell, int art, std::uint32_t tint) const;
 
     // Places glyph n of the current charset at the cursor (n from 0 to 255).
     void ClickCell(int n);

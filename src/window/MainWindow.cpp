@@ -17,11 +17,13 @@
 #include <optional>
 
 #include "check/NameCheck.h"
+#include "check/OthersSeeIt.h"
 #include "editor/NameEditor.h"
 #include "editor/PreviewStrip.h"
 #include "editor/Twips.h"
 #include "games/ModeCatalog.h"
 #include "modes/GameModes.h"
+#include "output/NameFileFormat.h"
 #include "output/OutputCommands.h"
 #include "platform/Services.h"
 #include "window/AccessiblePaintedWidget.h"
@@ -91,6 +93,15 @@ MainWindow::MainWindow(NameEditor& editor, GameModes& modes, OutputCommands& out
     input_ = new NameInput(editor_, modes_, services_,
                            {this, preview_frame_, preview_, [this] { Refresh(); },
                             output_.Settings().game_config_dirs, output_.Folders()});
+    others_see_ = new QAction(QCoreApplication::translate("MainWindow", "As &others see it"), this);
+    others_see_->setObjectName(QStringLiteral("AsOthersSeeIt"));
+    others_see_->setCheckable(true);
+    others_see_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    others_see_->setToolTip(QCoreApplication::translate(
+        "MainWindow", "Shows the name as the game's server passes it on to the other players"));
+    addAction(others_see_);
+    input_->AddPreviewAction(others_see_);
+    connect(others_see_, &QAction::toggled, this, [this] { RefreshOthersSee(); });
     // A file dropped on the read-only boxes reaches the window too.
     for (OutputBox* box : findChildren<OutputBox*>()) {
         box->setAcceptDrops(false);
@@ -324,7 +335,20 @@ void MainWindow::Refresh() {
         glyph_view_->Show(shown, editor_.Mode().charset.Glyph(CharsetBitmap::CellOrigin(shown)));
     }
     RefreshNameCheck();
+    RefreshOthersSee();
     preview_->update();
+}
+
+void MainWindow::RefreshOthersSee() {
+    const std::string line =
+        editor_.CommandLine() + std::string(kSaveEndMark) + std::string(kVersionMark);
+    std::optional<OthersSeeIt> seen = AsOthersSeeIt(editor_, line);
+    others_see_->setEnabled(seen.has_value());
+    if (!seen || !others_see_->isChecked()) {
+        preview_->ShowSlots(std::nullopt);
+        return;
+    }
+    preview_->ShowSlots(std::move(seen->shown));
 }
 
 void MainWindow::RefreshNameCheck() {

@@ -96,6 +96,8 @@ class MainWindow : public QWidget {
     void ConnectOutput();
     void ConnectKeys();
     void RefreshNameCheck();
+    // The preview shows the name as the other players see it while the switch is on.
+    void RefreshOthersSee();
     void CentreOnScreen();
     // Runs a model operation, then shows the model's new state.
     void Run(const std::function<void()>& operation);
@@ -123,6 +125,7 @@ class MainWindow : public QWidget {
     OutputBox* mode_line_box_ = nullptr;
     NameCheckLine* name_check_ = nullptr;
     NameInput* input_ = nullptr;
+    QAction* others_see_ = nullptr;
     GameFontMenu* font_menu_ = nullptr;
     bool shown_before_ = false;
     bool remember_ = true;

@@ -156,6 +156,11 @@ void NameInput::BuildActions(QWidget* window) {
     });
 }
 
+void NameInput::AddPreviewAction(QAction* action) {
+    preview_menu_->addSeparator();
+    preview_menu_->addAction(action);
+}
+
 void NameInput::Run(const std::function<void()>& operation) {
     ShowHint(QString());
     operation();

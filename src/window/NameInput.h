@@ -52,6 +52,8 @@ class NameInput : public QObject {
     void Change(const QString& step, const std::function<void()>& operation);
     // The controls' enabled state from the model.
     void Refresh();
+    // Adds an action to the end of the preview's context menu.
+    void AddPreviewAction(QAction* action);
     // A `^` typed and then left for another command is not a colour code any more.
     void CancelCaret();
 

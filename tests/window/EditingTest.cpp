@@ -174,7 +174,7 @@ TEST_F(EditingTest, PasteFromTheKeysAndThePreviewMenu) {
     for (const QAction* action : menu->actions()) {
         names << action->objectName();
     }
-    EXPECT_EQ(names, QStringList({"Undo", "Redo", "", "Paste"}));
+    EXPECT_EQ(names, QStringList({"Undo", "Redo", "", "Paste", "", "AsOthersSeeIt"}));
     // The preview's context menu opens with them.
     auto* preview = Find(QStringLiteral("Picture3"));
     QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(20, 10),
