@@ -51,10 +51,10 @@ bool NearerBrown(std::uint32_t rgb) {
 }
 
 void NoteBytes(const NameCodec& to, TranslatedName& out) {
-    out.raw = to.Encode(out.slots);
+    out.raw = to.Encode(out.coded);
     out.slot_of.reserve(out.raw.size());
-    for (std::size_t i = 0; i < out.slots.size() && out.slot_of.size() < out.raw.size(); ++i) {
-        const std::size_t size = to.SlotText(out.slots[i]).size();
+    for (std::size_t i = 0; i < out.coded.size() && out.slot_of.size() < out.raw.size(); ++i) {
+        const std::size_t size = to.SlotText(out.coded[i]).size();
         out.slot_of.insert(out.slot_of.end(), size, static_cast<std::uint8_t>(i + 1));
     }
     out.slot_of.resize(out.raw.size());
@@ -66,7 +66,7 @@ TranslatedName TranslateName(const NameCodec& from, std::string_view raw, const 
     TranslatedName out;
     DecodedName decoded = from.Decode(raw);
     if (WritesAlike(from, to)) {
-        out.slots = std::move(decoded.read);
+        out.coded = std::move(decoded.read);
         NoteBytes(to, out);
         return out;
     }
@@ -78,7 +78,7 @@ TranslatedName TranslateName(const NameCodec& from, std::string_view raw, const 
     for (const CodedSlot& slot : decoded.read) {
         ++glyph;
         if (slot.cell < 0) {
-            out.slots.push_back({});
+            out.coded.push_back({});
             continue;
         }
         if (!slot.colour.empty()) {
@@ -95,7 +95,7 @@ TranslatedName TranslateName(const NameCodec& from, std::string_view raw, const 
             glyph_rgb = QuakeHalves()[1].rgb;
         }
         if (byte == ' ') {
-            out.slots.push_back({});
+            out.coded.push_back({});
             continue;
         }
         if (crosses_charsets && !PrintableAscii(byte)) {
@@ -124,7 +124,7 @@ TranslatedName TranslateName(const NameCodec& from, std::string_view raw, const 
         if (!exact) {
             ++out.recoloured;
         }
-        out.slots.push_back({cell, std::move(to_code)});
+        out.coded.push_back({cell, std::move(to_code)});
     }
     NoteBytes(to, out);
     return out;

@@ -19,8 +19,8 @@ struct LackingGlyph {
 
 // A name as another game's mode writes it.
 struct TranslatedName {
-    std::vector<CodedSlot> slots;
-    std::string raw;  // the slots encoded by the other game's codec
+    std::vector<CodedSlot> coded;  // the glyphs in the other game's cells and codes
+    std::string raw;               // the slots encoded by the other game's codec
     // slot_of[i]: the glyph (from 1) that byte i of raw belongs to.
     std::vector<std::uint8_t> slot_of;
     std::vector<LackingGlyph> lacking;

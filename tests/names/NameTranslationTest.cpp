@@ -84,7 +84,7 @@ TEST(NameTranslationTest, ColoursBecomeTheNearestTheOtherGameHas) {
         EXPECT_EQ(name.recoloured, c.recoloured);
         EXPECT_TRUE(name.lacking.empty());
         // What the other mode writes is what it reads back.
-        EXPECT_EQ(NameCodec::Of(c.to).Decode(name.raw).read, name.slots);
+        EXPECT_EQ(NameCodec::Of(c.to).Decode(name.raw).read, name.coded);
     }
 }
 
