@@ -16,14 +16,6 @@ namespace glyphwick {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("EveryGameWindow", text);
-}
-
-QString Tr(const char* text, int n) {
-    return QCoreApplication::translate("EveryGameWindow", text, nullptr, n);
-}
-
 QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -55,11 +47,11 @@ void SetText(QLabel* label, const QString& text, const QString& details) {
 
 EveryGameWindow::EveryGameWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("EveryGame"));
-    setWindowTitle(Tr("Every game"));
+    setWindowTitle(tr("Every game"));
     setSizeGripEnabled(true);
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(
-        Tr("The name as each game's mode writes it. Colours become the nearest each game has."),
+        tr("The name as each game's mode writes it. Colours become the nearest each game has."),
         this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
@@ -67,11 +59,12 @@ EveryGameWindow::EveryGameWindow(QWidget* parent) : QDialog(parent) {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     layout->addLayout(grid);
-    const QStringList headers = {Tr("Game"), Tr("Command line"), Tr("Bytes"), Tr("Name check")};
+    const QStringList headers = {tr("Game"), tr("Command line"), tr("Bytes"), tr("Name check")};
     for (int column = 0; column < headers.size(); ++column) {
         auto* header =
             new QLabel(QStringLiteral("<b>%1</b>").arg(headers[column].toHtmlEscaped()), this);
-        grid->addWidget(header, 0, column);
+        // The byte counts are right-aligned numbers; their heading goes with them.
+        grid->addWidget(header, 0, column, column == 2 ? Qt::AlignRight : Qt::Alignment());
     }
     grid->setColumnStretch(1, 3);
     grid->setColumnStretch(3, 2);
@@ -88,8 +81,8 @@ EveryGameWindow::EveryGameWindow(QWidget* parent) : QDialog(parent) {
                 new OutputBox(this),
                 new QLabel(this),
                 new QLabel(this),
-                new QPushButton(Tr("Copy"), this),
-                new QPushButton(Tr("Use this mode"), this)};
+                new QPushButton(tr("Copy"), this),
+                new QPushButton(tr("Use this mode"), this)};
         name->setObjectName(QStringLiteral("EveryGameName_") + id);
         row.line->setObjectName(QStringLiteral("EveryGameLine_") + id);
         row.bytes->setObjectName(QStringLiteral("EveryGameBytes_") + id);
@@ -97,12 +90,12 @@ EveryGameWindow::EveryGameWindow(QWidget* parent) : QDialog(parent) {
         row.copy->setObjectName(QStringLiteral("EveryGameCopy_") + id);
         row.use->setObjectName(QStringLiteral("EveryGameUse_") + id);
         name->setBuddy(row.line);
-        row.line->setMinimumWidth(row.line->fontMetrics().averageCharWidth() * 40);
-        row.line->setAccessibleName(Tr("Command line for %1").arg(game));
-        row.bytes->setAccessibleName(Tr("Bytes for %1").arg(game));
-        row.check->setAccessibleName(Tr("Name check for %1").arg(game));
-        row.copy->setAccessibleName(Tr("Copy the command line for %1").arg(game));
-        row.use->setAccessibleName(Tr("Use the mode %1").arg(game));
+        row.line->setMinimumWidth(row.line->fontMetrics().averageCharWidth() * 48);
+        row.line->setAccessibleName(tr("Command line for %1").arg(game));
+        row.bytes->setAccessibleName(tr("Bytes for %1").arg(game));
+        row.check->setAccessibleName(tr("Name check for %1").arg(game));
+        row.copy->setAccessibleName(tr("Copy the command line for %1").arg(game));
+        row.use->setAccessibleName(tr("Use the mode %1").arg(game));
         row.bytes->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row.check->setTextFormat(Qt::PlainText);
         for (QPushButton* button : {row.copy, row.use}) {
@@ -119,7 +112,7 @@ EveryGameWindow::EveryGameWindow(QWidget* parent) : QDialog(parent) {
         rows_.push_back(row);
         ++line;
     }
-    auto* close = new QPushButton(Tr("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("EveryGameClose"));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
@@ -137,32 +130,32 @@ void EveryGameWindow::Show(const std::vector<GameRow>& rows, ModeItem current) {
         QString bytes_text = QString::number(bytes);
         QStringList limits;
         for (const NameLimit& limit : game.limits) {
-            limits << Tr("%1 keeps %n bytes", limit.bytes).arg(EngineText(limit.engine));
+            limits << tr("%1 keeps %n bytes", nullptr, limit.bytes).arg(EngineText(limit.engine));
         }
         if (!game.limits.empty()) {
             bytes_text += QStringLiteral(" / ") + QString::number(game.limits.front().bytes);
         }
         SetText(row.bytes, bytes_text,
-                limits.isEmpty() ? Tr("No limit is known for this game.") : limits.join('\n'));
+                limits.isEmpty() ? tr("No limit is known for this game.") : limits.join('\n'));
 
         QStringList summary;
         QStringList details;
         if (!game.name.lacking.empty()) {
-            std::uint32_t glyphs = 0;
+            summary << tr("%n glyphs missing", nullptr, static_cast<int>(game.name.lacking.size()));
             for (const LackingGlyph& lacking : game.name.lacking) {
-                glyphs |= std::uint32_t{1} << lacking.glyph;
+                details << tr("This game has no glyph for %1 (glyph %2 of the name): it is left "
+                              "out.")
+                               .arg(ByteName(lacking.byte))
+                               .arg(lacking.glyph);
             }
-            const QString text = Tr("no glyph for %1 of the name").arg(GlyphList(glyphs));
-            summary << text;
-            details << text;
         }
         const int errors = game.check.Count(Severity::kError);
         const int warnings = game.check.Count(Severity::kWarning);
         if (errors > 0) {
-            summary << Tr("%n errors", errors);
+            summary << tr("%n errors", nullptr, errors);
         }
         if (warnings > 0) {
-            summary << Tr("%n warnings", warnings);
+            summary << tr("%n warnings", nullptr, warnings);
         }
         for (const Severity severity : {Severity::kError, Severity::kWarning}) {
             for (const NameFinding& finding : game.check.Findings()) {
@@ -172,9 +165,10 @@ void EveryGameWindow::Show(const std::vector<GameRow>& rows, ModeItem current) {
             }
         }
         if (game.name.recoloured > 0) {
-            details << Tr("%n glyphs take the nearest colour this game has", game.name.recoloured);
+            details << tr("%n glyphs take the nearest colour this game has", nullptr,
+                          game.name.recoloured);
         }
-        const QString text = summary.isEmpty() ? Tr("No problems found") : summary.join(", ");
+        const QString text = summary.isEmpty() ? tr("No problems found") : summary.join(", ");
         SetText(row.check, text, details.join('\n'));
         const int state = errors > 0 ? 2 : warnings > 0 ? 1 : 0;
         if (state != row.shown_state) {
