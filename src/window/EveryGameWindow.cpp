@@ -4,8 +4,12 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "check/FindingText.h"
 #include "check/NameEngines.h"
@@ -56,13 +60,21 @@ EveryGameWindow::EveryGameWindow(QWidget* parent) : QDialog(parent) {
     intro->setWordWrap(true);
     layout->addWidget(intro);
 
-    auto* grid = new QGridLayout;
+    // The rows scroll where the screen is too small for all of them (a large display scale).
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("EveryGameRows"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* table = new QWidget(scroll);
+    auto* grid = new QGridLayout(table);
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(10);
-    layout->addLayout(grid);
+    scroll->setWidget(table);
+    layout->addWidget(scroll, 1);
     const QStringList headers = {tr("Game"), tr("Command line"), tr("Bytes"), tr("Name check")};
     for (int column = 0; column < headers.size(); ++column) {
         auto* header =
-            new QLabel(QStringLiteral("<b>%1</b>").arg(headers[column].toHtmlEscaped()), this);
+            new QLabel(QStringLiteral("<b>%1</b>").arg(headers[column].toHtmlEscaped()), table);
         // The byte counts are right-aligned numbers; their heading goes with them.
         grid->addWidget(header, 0, column, column == 2 ? Qt::AlignRight : Qt::Alignment());
     }
@@ -117,6 +129,33 @@ EveryGameWindow::EveryGameWindow(QWidget* parent) : QDialog(parent) {
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     layout->addWidget(close, 0, Qt::AlignRight);
+}
+
+void EveryGameWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (fitted_) {
+        return;
+    }
+    fitted_ = true;
+    // All rows without scrolling where the screen has room, else as much as it has.
+    const auto* scroll = findChild<QScrollArea*>(QStringLiteral("EveryGameRows"));
+    const QSize rows = scroll->widget()->sizeHint();
+    const QSize outside = sizeHint() - scroll->sizeHint();
+    QSize wanted = rows + outside + QSize(scroll->verticalScrollBar()->sizeHint().width(), 0);
+    const QScreen* shown_on = screen();
+    const QRect room = shown_on != nullptr ? shown_on->availableGeometry() : QRect();
+    if (room.isValid()) {
+        wanted = wanted.boundedTo(room.size() * 9 / 10);
+    }
+    resize(wanted.expandedTo(minimumSizeHint()));
+    if (parentWidget() != nullptr) {
+        QPoint at = parentWidget()->geometry().center() - rect().center();
+        if (room.isValid()) {
+            at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width())));
+            at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - height())));
+        }
+        move(at);
+    }
 }
 
 void EveryGameWindow::Show(const std::vector<GameRow>& rows, ModeItem current) {

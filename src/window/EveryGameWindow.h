@@ -31,6 +31,9 @@ class EveryGameWindow : public QDialog {
     QString BytesText(std::size_t row) const;
     QString CheckText(std::size_t row) const;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   signals:
     void CopyRequested(ModeItem item);
     void UseRequested(ModeItem item);
@@ -47,6 +50,7 @@ class EveryGameWindow : public QDialog {
         int shown_long = -1;   // whether the byte count shows as over the limit
     };
     std::vector<Row> rows_;
+    bool fitted_ = false;
 };
 
 }  // namespace glyphwick
