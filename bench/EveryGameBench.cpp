@@ -20,6 +20,7 @@
 #include "support/FakeServices.h"
 #include "window/EveryGameWindow.h"
 #include "window/MainWindow.h"
+#include "window/PopupMenus.h"
 
 namespace {
 
@@ -41,14 +42,14 @@ class PaintCounter : public QObject {
 // 25 glyphs of a DarkPlaces name in "^xRGB" colours, its last glyph changing with each click.
 void BM_EveryGameRows(benchmark::State& state) {
     const NameCodec& codec = NameCodec::Of(ModeItem::kDarkPlaces);
-    std::vector<CodedSlot> slots;
+    std::vector<CodedSlot> glyphs;
     for (int i = 0; i < 25; ++i) {
-        slots.push_back({codec.Lookup().CellOf(static_cast<unsigned char>('a' + i)),
-                         NameCodec::HexCode(0x102030U * static_cast<std::uint32_t>(i + 1))});
+        glyphs.push_back({codec.Lookup().CellOf(static_cast<unsigned char>('a' + i)),
+                          NameCodec::HexCode(0x102030U * static_cast<std::uint32_t>(i + 1))});
     }
-    const std::string first = codec.Encode(slots);
-    slots.back().cell = codec.Lookup().CellOf('Z');
-    const std::string names[] = {first, codec.Encode(slots)};
+    const std::string first = codec.Encode(glyphs);
+    glyphs.back().cell = codec.Lookup().CellOf('Z');
+    const std::string names[] = {first, codec.Encode(glyphs)};
     std::vector<GameRow> rows;
     std::size_t click = 0;
     for (auto _ : state) {
@@ -58,6 +59,52 @@ void BM_EveryGameRows(benchmark::State& state) {
     state.counters["goal_us"] = 1000;
 }
 BENCHMARK(BM_EveryGameRows)->Unit(benchmark::kMicrosecond);
+
+// The window alone: the rows built and shown for one click, until its lines have painted.
+void BM_EveryGameWindowRefresh(benchmark::State& state) {
+    const NameCodec& codec = NameCodec::Of(ModeItem::kDarkPlaces);
+    std::vector<CodedSlot> glyphs;
+    for (int i = 0; i < 25; ++i) {
+        glyphs.push_back({codec.Lookup().CellOf(static_cast<unsigned char>('a' + i)),
+                          NameCodec::HexCode(0x102030U * static_cast<std::uint32_t>(i + 1))});
+    }
+    const std::string first = codec.Encode(glyphs);
+    glyphs.back().cell = codec.Lookup().CellOf('Z');
+    const std::string names[] = {first, codec.Encode(glyphs)};
+    EveryGameWindow every;
+    std::vector<GameRow> rows;
+    FillEveryGame(codec, names[0], rows);
+    every.Show(rows, ModeItem::kDarkPlaces);
+    every.show();
+    if (!QTest::qWaitForWindowExposed(&every)) {
+        state.SkipWithError("the window was never exposed");
+        return;
+    }
+    QWidget* line = every.findChild<QWidget*>(QStringLiteral("EveryGameLine_Q3A"));
+    PaintCounter counter;
+    line->installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    std::size_t click = 1;
+    for (auto _ : state) {
+        const int painted = counter.paints;
+        FillEveryGame(codec, names[click++ & 1], rows);
+        every.Show(rows, ModeItem::kDarkPlaces);
+        QElapsedTimer waited;
+        waited.start();
+        while (counter.paints == painted) {
+            QCoreApplication::processEvents();
+            if (waited.elapsed() > 5000) {
+                state.SkipWithError("the window did not repaint within 5 s");
+                return;
+            }
+        }
+    }
+    state.counters["goal_us"] = 1000;
+}
+BENCHMARK(BM_EveryGameWindowRefresh)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 void BM_ClickWithEveryGameOpen(benchmark::State& state) {
     testing::FakeServices services;

@@ -24,8 +24,9 @@ echo "== Click on a cell until the preview has painted (goal: median 1 ms)"
 echo "== The same at a display scale of 150 %, where the map and the preview are filtered"
 QT_SCALE_FACTOR=1.5 "$bin/click_bench"
 
-echo "== Every game: its rows built for one click (goal 1 ms), and a click with the window open"
-echo "   until its lines have painted (goal: median 1 ms)"
+echo "== Every game: its rows built for one click, and the window refreshed for one click until"
+echo "   its lines have painted (goal 1 ms each); a click on the main window with it open"
+echo "   until its lines have painted (the click alone is measured above)"
 "$bin/every_game_bench"
 
 # Whole process: start-up to the first frame written by --screenshot, and peak memory,

@@ -74,6 +74,8 @@ TranslatedName TranslateName(const NameCodec& from, std::string_view raw, const 
     const bool crosses_charsets = IsText(from) != IsText(to);
     std::string code;  // the source's colour code in force
     std::uint32_t rgb = kWhite;
+    std::uint32_t nearest_of = 0xFFFFFFFFU;  // no colour yet
+    std::string nearest;
     int glyph = 0;
     for (const CodedSlot& slot : decoded.read) {
         ++glyph;
@@ -107,7 +109,16 @@ TranslatedName TranslateName(const NameCodec& from, std::string_view raw, const 
         bool exact = glyph_rgb == kWhite;
         if (to.HasColours()) {
             const std::optional<CodeColour> same = to.ColourOf(code);
-            to_code = same && same->rgb == glyph_rgb ? code : to.NearestCode(glyph_rgb);
+            if (same && same->rgb == glyph_rgb) {
+                to_code = code;
+            } else {
+                // Glyphs in a row share their colour: the search in OKLab runs once for them.
+                if (glyph_rgb != nearest_of) {
+                    nearest_of = glyph_rgb;
+                    nearest = to.NearestCode(glyph_rgb);
+                }
+                to_code = nearest;
+            }
             exact = to.ColourOf(to_code)->rgb == glyph_rgb;
         } else if (HasHalves(to) && PrintableAscii(byte)) {
             const bool brown = glyph_rgb != kWhite && NearerBrown(glyph_rgb);
