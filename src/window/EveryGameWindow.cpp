@@ -140,8 +140,11 @@ void EveryGameWindow::showEvent(QShowEvent* event) {
     // All rows without scrolling where the screen has room, else as much as it has.
     const auto* scroll = findChild<QScrollArea*>(QStringLiteral("EveryGameRows"));
     const QSize rows = scroll->widget()->sizeHint();
-    const QSize outside = sizeHint() - scroll->sizeHint();
-    QSize wanted = rows + outside + QSize(scroll->verticalScrollBar()->sizeHint().width(), 0);
+    const QMargins margins = layout()->contentsMargins();
+    const int frame = 2 * scroll->frameWidth() + 4;
+    QSize wanted(rows.width() + margins.left() + margins.right() + frame +
+                     scroll->verticalScrollBar()->sizeHint().width(),
+                 sizeHint().height() - scroll->sizeHint().height() + rows.height() + frame);
     const QScreen* shown_on = screen();
     const QRect room = shown_on != nullptr ? shown_on->availableGeometry() : QRect();
     if (room.isValid()) {

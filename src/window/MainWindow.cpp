@@ -347,8 +347,10 @@ void MainWindow::ShowEveryGame() {
         });
         connect(every_game_, &EveryGameWindow::UseRequested, this, &MainWindow::UseMode);
     }
+    // Filled before it is shown, so that it opens at the size of what it shows.
+    FillEveryGame(modes_.CurrentCodec(), editor_.RawSource(), every_game_rows_);
+    every_game_->Show(every_game_rows_, modes_.CurrentItem());
     every_game_->show();
-    RefreshEveryGame();
     every_game_->raise();
     every_game_->activateWindow();
 }
