@@ -1154,6 +1154,22 @@
         <source>Saving the name to GameSpy® was cancelled.</source>
         <translation>Das Speichern des Namens in GameSpy® wurde abgebrochen.</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>ezQuake&apos;s console reads some of these glyphs only as escapes. Copy which form?</source>
+        <translation>Die Konsole von ezQuake liest einige dieser Zeichen nur als Escape-Folgen. Welche Form kopieren?</translation>
+    </message>
+    <message>
+        <source>As saved: %1</source>
+        <translation>Wie gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>To type in ezQuake&apos;s console: %1</source>
+        <translation>Zum Eintippen in der Konsole von ezQuake: %1</translation>
+    </message>
 </context>
 <context>
     <name>PakArchive</name>
@@ -1370,6 +1386,10 @@
     <message>
         <source>O&amp;pen GWK Source in Notepad</source>
         <translation>&amp;GWK-Quelltext in Notepad öffnen</translation>
+    </message>
+    <message>
+        <source>Every game…</source>
+        <translation>Alle Spiele…</translation>
     </message>
 </context>
 <context>
@@ -1600,6 +1620,112 @@
     <message>
         <source>Wine was stopped before it had finished: the profile is there only if Wine had made it already.</source>
         <translation>Wine wurde beendet, bevor es fertig war: Das Profil gibt es nur, wenn Wine es schon angelegt hatte.</translation>
+    </message>
+</context>
+<context>
+    <name>glyphwick::EveryGameWindow</name>
+    <message>
+        <source>Every game</source>
+        <translation>Alle Spiele</translation>
+    </message>
+    <message>
+        <source>The name as each game&apos;s mode writes it. Colours become the nearest each game has.</source>
+        <translation>Der Name, wie ihn der Modus jedes Spiels schreibt. Farben werden zur nächsten Farbe, die das Spiel kennt.</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Command line</source>
+        <translation>Befehlszeile</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>Name check</source>
+        <translation>Namensprüfung</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Use this mode</source>
+        <translation>Diesen Modus nehmen</translation>
+    </message>
+    <message>
+        <source>Command line for %1</source>
+        <translation>Befehlszeile für %1</translation>
+    </message>
+    <message>
+        <source>Bytes for %1</source>
+        <translation>Bytes für %1</translation>
+    </message>
+    <message>
+        <source>Name check for %1</source>
+        <translation>Namensprüfung für %1</translation>
+    </message>
+    <message>
+        <source>Copy the command line for %1</source>
+        <translation>Befehlszeile für %1 kopieren</translation>
+    </message>
+    <message>
+        <source>Use the mode %1</source>
+        <translation>Modus %1 nehmen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 keeps %n bytes</source>
+        <translation>
+            <numerusform>%1 behält %n Byte</numerusform>
+            <numerusform>%1 behält %n Bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No limit is known for this game.</source>
+        <translation>Für dieses Spiel ist keine Grenze bekannt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyphs missing</source>
+        <translation>
+            <numerusform>%n Zeichen fehlt</numerusform>
+            <numerusform>%n Zeichen fehlen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This game has no glyph for %1 (glyph %2 of the name): it is left out.</source>
+        <translation>Dieses Spiel hat kein Zeichen für %1 (Zeichen %2 des Namens): es wird weggelassen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n Warnung</numerusform>
+            <numerusform>%n Warnungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyphs take the nearest colour this game has</source>
+        <translation>
+            <numerusform>%n Zeichen bekommt die nächste Farbe, die dieses Spiel hat</numerusform>
+            <numerusform>%n Zeichen bekommen die nächste Farbe, die dieses Spiel hat</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No problems found</source>
+        <translation>Keine Probleme gefunden</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "check/NameRules.h"
 
 #include <QtGlobal>
+#include <algorithm>
 
 namespace glyphwick {
 
@@ -226,6 +227,37 @@ constexpr NameRule kRules[] = {
 
 std::span<const NameRule> NameRules() {
     return kRules;
+}
+
+std::vector<NameLimit> LimitsOf(EngineSet engines) {
+    std::vector<NameLimit> limits;
+    for (int e = 0; e < kEngineCount; ++e) {
+        const auto engine = static_cast<Engine>(e);
+        if (!engines.Contains(engine)) {
+            continue;
+        }
+        int bytes = 0;
+        for (const NameRule& rule : kRules) {
+            if (!rule.engines.Contains(engine)) {
+                continue;
+            }
+            int limit = 0;
+            if (rule.kind == RuleKind::kKeepsBytes) {
+                limit = rule.limit;
+            } else if (rule.kind == RuleKind::kQuake3Cleaning) {
+                limit = CleanedName::kMaxBytes;
+            }
+            if (limit > 0 && (bytes == 0 || limit < bytes)) {
+                bytes = limit;
+            }
+        }
+        if (bytes > 0) {
+            limits.push_back({engine, bytes});
+        }
+    }
+    std::stable_sort(limits.begin(), limits.end(),
+                     [](const NameLimit& a, const NameLimit& b) { return a.bytes < b.bytes; });
+    return limits;
 }
 
 namespace {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QStringView>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace glyphwick {
 
@@ -24,5 +26,13 @@ struct ImportedName {
 //   colour; in the Quake family, where colour is the glyph's half, as the half nearer that
 //   colour; dropped where the mode has no colours at all.
 ImportedName ImportName(const NameCodec& codec, QStringView text);
+
+// The name's bytes as a player types them in ezQuake's console, in the escapes ImportName
+// reads: "$$" and "$^" for '$' and '^', ezQuake's "$" shortcuts ("$0" for a gold 0, "$G" for
+// the green LED, ...), "^" and the glyph for a brown letter, "$xHH" for any other byte a
+// keyboard cannot type (and for '"', which would end the quoted name).
+std::string EzQuakeTypeable(std::string_view name);
+// The command that sets the name typed so, for the QuakeWorld modes; nullopt for the others.
+std::optional<std::string> TypeableCommand(const NameCodec& codec, std::string_view name);
 
 }  // namespace glyphwick

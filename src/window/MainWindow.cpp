@@ -22,7 +22,9 @@
 #include "editor/PreviewStrip.h"
 #include "editor/Twips.h"
 #include "games/ModeCatalog.h"
+#include "input/NameTyping.h"
 #include "modes/GameModes.h"
+#include "names/NameCodec.h"
 #include "output/NameFileFormat.h"
 #include "output/OutputCommands.h"
 #include "platform/Services.h"
@@ -34,6 +36,7 @@
 #include "window/ClassicPalette.h"
 #include "window/ColorList.h"
 #include "window/ColourPanel.h"
+#include "window/EveryGameWindow.h"
 #include "window/GameFontMenu.h"
 #include "window/GlyphView.h"
 #include "window/MenuStrip.h"
@@ -233,6 +236,8 @@ void MainWindow::ConnectMenus() {
             &NameInput::OpenName);
     connect(menus_->Action(QStringLiteral("Exit")), &QAction::triggered, this,
             &MainWindow::AskExit);
+    connect(menus_->Action(QStringLiteral("EveryGame")), &QAction::triggered, this,
+            &MainWindow::ShowEveryGame);
     for (const ModeItemInfo& info : kModeItems) {
         const ModeItem item = info.item;
         connect(menus_->ModeAction(item), &QAction::triggered, this, [this, item] {
@@ -336,7 +341,62 @@ void MainWindow::Refresh() {
     }
     RefreshNameCheck();
     RefreshOthersSee();
+    RefreshEveryGame();
     preview_->update();
+}
+
+void MainWindow::ShowEveryGame() {
+    if (every_game_ == nullptr) {
+        every_game_ = new EveryGameWindow(this);
+        connect(every_game_, &EveryGameWindow::CopyRequested, this, [this](ModeItem item) {
+            if (const GameRow* row = EveryGameRow(item)) {
+                const GameRow copied = *row;
+                Run([&] {
+                    output_.CopyCommand(NameCodec::Of(copied.item), copied.command_line,
+                                        copied.name.raw);
+                });
+            }
+        });
+        connect(every_game_, &EveryGameWindow::UseRequested, this, &MainWindow::UseMode);
+    }
+    // Filled before it is shown, so that it opens at the size of what it shows.
+    FillEveryGame(modes_.CurrentCodec(), editor_.RawSource(), every_game_rows_);
+    every_game_->Show(every_game_rows_, modes_.CurrentItem());
+    every_game_->show();
+    every_game_->raise();
+    every_game_->activateWindow();
+}
+
+void MainWindow::RefreshEveryGame() {
+    if (every_game_ == nullptr || !every_game_->isVisible()) {
+        return;
+    }
+    FillEveryGame(modes_.CurrentCodec(), editor_.RawSource(), every_game_rows_);
+    every_game_->Show(every_game_rows_, modes_.CurrentItem());
+}
+
+const GameRow* MainWindow::EveryGameRow(ModeItem item) const {
+    for (const GameRow& row : every_game_rows_) {
+        if (row.item == item) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+void MainWindow::UseMode(ModeItem item) {
+    const GameRow* row = EveryGameRow(item);
+    if (row == nullptr) {
+        return;
+    }
+    const std::string raw = row->name.raw;
+    Change(QStringLiteral("Game Mode"), [&] {
+        if (modes_.Choose(item)) {
+            editor_.NewName();
+            input_->CancelCaret();
+            input_->Typing().PlaceName(raw, NameCodec::Of(item).Table() == TableKind::kHexadecimal);
+        }
+    });
 }
 
 void MainWindow::RefreshOthersSee() {

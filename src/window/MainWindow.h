@@ -6,8 +6,10 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "modes/GameModes.h"
+#include "output/EveryGame.h"
 
 class QPushButton;
 
@@ -15,6 +17,7 @@ namespace glyphwick {
 
 class CaptionFrame;
 class CharacterMap;
+class EveryGameWindow;
 class ColourPanel;
 class GameFontMenu;
 class GameModes;
@@ -60,6 +63,10 @@ class MainWindow : public QWidget {
     void AskExit();
     // Shows every finding of the name check in a message box.
     void ShowNameCheck();
+    // Game > Every game…: opens the window of every game's line, or brings it to the front.
+    void ShowEveryGame();
+    // The window of every game's line, once opened; nullptr before.
+    EveryGameWindow* EveryGame() const { return every_game_; }
 
     // The preview strip exactly as the preview shows it, one pixel per logical pixel.
     QImage PreviewImage() const;
@@ -98,6 +105,10 @@ class MainWindow : public QWidget {
     void RefreshNameCheck();
     // The preview shows the name as the other players see it while the switch is on.
     void RefreshOthersSee();
+    void RefreshEveryGame();
+    // "Use this mode" in the Every game window: that mode, with the name as it writes it.
+    void UseMode(ModeItem item);
+    const GameRow* EveryGameRow(ModeItem item) const;
     void CentreOnScreen();
     // Runs a model operation, then shows the model's new state.
     void Run(const std::function<void()>& operation);
@@ -127,6 +138,8 @@ class MainWindow : public QWidget {
     NameInput* input_ = nullptr;
     QAction* others_see_ = nullptr;
     GameFontMenu* font_menu_ = nullptr;
+    EveryGameWindow* every_game_ = nullptr;
+    std::vector<GameRow> every_game_rows_;
     bool shown_before_ = false;
     bool remember_ = true;
 };

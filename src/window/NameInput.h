@@ -74,6 +74,7 @@ class NameInput : public QObject {
 
     const NameHistory& History() const { return *history_; }
     const NameTyping& Typing() const { return *typing_; }
+    NameTyping& Typing() { return *typing_; }
     NameOpener& Opener() { return *opener_; }
 
   private:

@@ -75,6 +75,10 @@ PopupMenus::PopupMenus(QWidget* owner) : QObject(owner) {
         }
         mode_actions_[i] = AddItem(target, FromView(info.object_name), FromView(info.caption));
     }
+    // The name as every game writes it.
+    AddSeparator(select_game_, QStringLiteral("blankbar5"));
+    AddItem(select_game_, QStringLiteral("EveryGame"),
+            QCoreApplication::translate("PopupMenus", "Every game\u2026"));
     // Where the glyphs of the map come from: the game's own font or the built-in art.
     AddSeparator(select_game_, QStringLiteral("blankbar3"));
     AddItem(select_game_, QStringLiteral("GameFolder"),

@@ -255,8 +255,8 @@ TEST_F(KeyboardTest, EveryMenuCommandRunsFromTheKeyboard) {
             ++run;
         }
     }
-    // 23 commands, and the five games played today.
-    EXPECT_EQ(run, 28);
+    // 23 commands, the five games played today, and Every game.
+    EXPECT_EQ(run, 29);
 }
 
 // Tab walks every control that takes input, in the order they read.

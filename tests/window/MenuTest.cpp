@@ -58,6 +58,8 @@ const std::vector<MenuSpec>& ExpectedMenus() {
           {"DarkPlaces", "DarkPlaces (Xonotic)", {}},
           {"ETLegacy", "Enemy Territory: Legacy", {}},
           {"UrbanTerror", "Urban Terror", {}},
+          {"blankbar5", "", {}},
+          {"EveryGame", QStringLiteral("Every game\u2026"), {}},
           {"blankbar3", "", {}},
           {"GameFolder", QStringLiteral("Game folder\u2026"), {}},
           {"GameFont", "The game's font", {}},
