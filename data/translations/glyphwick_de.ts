@@ -1331,6 +1331,18 @@
         <source>O&amp;pen GWK Source in Notepad</source>
         <translation>&amp;GWK-Quelltext in Notepad öffnen</translation>
     </message>
+    <message>
+        <source>DarkPlaces text</source>
+        <translation>DarkPlaces-Text</translation>
+    </message>
+    <message>
+        <source>Xonotic (UTF-8)</source>
+        <translation>Xonotic (UTF-8)</translation>
+    </message>
+    <message>
+        <source>Classic DarkPlaces</source>
+        <translation>Klassisches DarkPlaces</translation>
+    </message>
 </context>
 <context>
     <name>QtServices</name>
