@@ -255,8 +255,8 @@ TEST_F(KeyboardTest, EveryMenuCommandRunsFromTheKeyboard) {
             ++run;
         }
     }
-    // 23 commands, and the five games played today.
-    EXPECT_EQ(run, 28);
+    // 25 commands (the two of DarkPlaces text among them), and the five games played today.
+    EXPECT_EQ(run, 30);
 }
 
 // Tab walks every control that takes input, in the order they read.
