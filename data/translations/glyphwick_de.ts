@@ -1391,6 +1391,18 @@
         <source>Every game…</source>
         <translation>Alle Spiele…</translation>
     </message>
+    <message>
+        <source>DarkPlaces text</source>
+        <translation>DarkPlaces-Text</translation>
+    </message>
+    <message>
+        <source>Xonotic (UTF-8)</source>
+        <translation>Xonotic (UTF-8)</translation>
+    </message>
+    <message>
+        <source>Classic DarkPlaces</source>
+        <translation>Klassisches DarkPlaces</translation>
+    </message>
 </context>
 <context>
     <name>QtServices</name>

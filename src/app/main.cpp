@@ -74,6 +74,9 @@ int main(int argc, char** argv) {
         if (const std::optional<int> answered = early.Answer()) {
             return *answered;
         }
+    } else if (CommandLine::AsksForCheck(raw_arguments)) {
+        // --check never opens a window: its bad arguments are final here.
+        return CommandLine::Fail(early.error, true);
     }
     if (!CommandLine::HasDisplay(raw_arguments)) {
         if (!early.error.isEmpty()) {

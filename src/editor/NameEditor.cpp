@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cassert>
+#include <string_view>
 #include <vector>
 
 #include "platform/Services.h"
@@ -142,6 +143,33 @@ void NameEditor::SelectSlot(int n) {
         return;
     }
     state_.slot_cursor = n;
+}
+
+void NameEditor::ChangeFormat(const NameFormat& from, const NameFormat& to) {
+    std::string old_glyph;
+    std::string new_glyph;
+    for (NameSlot& slot : state_.name_slots) {
+        if (slot.cell < 0) {
+            continue;
+        }
+        const std::string& glyph_text =
+            state_.mode.glyph_table[static_cast<std::size_t>(slot.cell)];
+        old_glyph.clear();
+        from.AppendSlotText({}, glyph_text, old_glyph);
+        new_glyph.clear();
+        to.AppendSlotText({}, glyph_text, new_glyph);
+        const std::string_view text = slot.text;
+        // One form's bytes may end the other's (0x80 ends U+E080 in UTF-8): the longer decides.
+        const bool in_new = text.ends_with(new_glyph);
+        if (!text.ends_with(old_glyph) || (in_new && new_glyph.size() >= old_glyph.size())) {
+            continue;
+        }
+        const std::string colour(text.substr(0, text.size() - old_glyph.size()));
+        slot.text = colour + new_glyph;
+    }
+    state_.mode.format = &to;
+    ComposeRawSource(state_.raw_source_text);
+    ComposeCommandLine(state_.mode, state_.raw_source_text, state_.command_line_text);
 }
 
 std::string NameEditor::RawSource() const {

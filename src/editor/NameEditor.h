@@ -63,6 +63,11 @@ class NameEditor {
     // Moves the cursor to slot n (1 to 25).
     void SelectSlot(int n);
 
+    // The mode's game reads its glyphs in another form now: every placed glyph written in
+    // `from` is written again in `to`, after the colour code it has, and `to` writes the
+    // glyphs placed from now on. Slots of other modes (undo brings them back) stay as they are.
+    void ChangeFormat(const NameFormat& from, const NameFormat& to);
+
     // Composed afresh from the slots: the joined slot strings without trailing spaces.
     std::string RawSource() const;
     // Composed afresh: prefix, RawSource (escaped as the mode asks), suffix.

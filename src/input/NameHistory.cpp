@@ -3,6 +3,8 @@
 #include <QUndoCommand>
 #include <utility>
 
+#include "names/NameCodec.h"
+
 namespace glyphwick {
 
 namespace {
@@ -54,6 +56,14 @@ void NameHistory::Apply(const Snapshot& snapshot) {
     // since may have changed.
     NameEditor::ComposeCommandLine(state.mode, snapshot.raw_source_text, state.command_line_text);
     editor_.RestoreState(std::move(state));
+    // DarkPlaces glyphs placed before the user switched the form of its text are written in
+    // the form in force.
+    if (const auto* codec = dynamic_cast<const NameCodec*>(editor_.Mode().format);
+        codec != nullptr && codec->Item() == ModeItem::kDarkPlaces) {
+        const GlyphForm other =
+            codec->Form() == GlyphForm::kBytes ? GlyphForm::kPrivateUtf8 : GlyphForm::kBytes;
+        editor_.ChangeFormat(NameCodec::Of(ModeItem::kDarkPlaces, other), *codec);
+    }
     // The glyphs come back in the font the map shows now, not the one they were placed in.
     editor_.RedrawGlyphs();
     settled_cursor_ = snapshot.cursor;

@@ -163,7 +163,7 @@ bool GameModes::RunItem(ModeItem item) {
     }
     // A MOD item keeps the glyph table, and so the codec, of the mode it is chosen in.
     if (!ModBase(item)) {
-        editor_.Mode().format = &NameCodec::Of(item);
+        editor_.Mode().format = &NameCodec::Of(item, darkplaces_form_);
     }
     switch (item) {
         case ModeItem::kQuakeWorld:
@@ -323,10 +323,24 @@ std::optional<CharsetBitmap> GameModes::CharsetOf(int art, std::uint32_t tint) {
     return std::nullopt;
 }
 
+void GameModes::SetDarkPlacesForm(GlyphForm form) {
+    if (settings_ != nullptr && form != darkplaces_form_) {
+        settings_->SetWritesUtf8(IdText(ModeItem::kDarkPlaces), form == GlyphForm::kPrivateUtf8);
+        settings_->SaveQuietly();
+    }
+    darkplaces_form_ = form;
+    if (state_.item == ModeItem::kDarkPlaces) {
+        editor_.ChangeFormat(CurrentCodec(), NameCodec::Of(ModeItem::kDarkPlaces, form));
+    }
+}
+
 void GameModes::SetSettings(AppSettings* settings) {
     settings_ = settings;
     if (settings_ != nullptr) {
         colours_.Load(*settings_);
+        darkplaces_form_ = settings_->WritesUtf8(IdText(ModeItem::kDarkPlaces))
+                               ? GlyphForm::kPrivateUtf8
+                               : GlyphForm::kBytes;
     }
 }
 

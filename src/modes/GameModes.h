@@ -16,13 +16,13 @@
 #include "games/GameFamily.h"
 #include "games/ModeCatalog.h"
 #include "modes/ModeColours.h"
+#include "names/NameCodec.h"
 
 namespace glyphwick {
 
 class AppSettings;
 class GameFont;
 class DialogFolders;
-class NameCodec;
 class GameFonts;
 class Services;
 struct GameFontLoad;
@@ -103,6 +103,11 @@ class GameModes {
     ModeItem CurrentItem() const { return state_.item; }
     // How the name is written now: the mode's codec (a MOD mode's is the one it was chosen in).
     const NameCodec& CurrentCodec() const;
+    // How the DarkPlaces mode writes the glyphs outside printable ASCII: Xonotic's UTF-8 form
+    // (utf8_enable 1, the default) or one byte each (classic DarkPlaces). A change rewrites
+    // the name in force when the mode is DarkPlaces, and is remembered.
+    GlyphForm DarkPlacesForm() const { return darkplaces_form_; }
+    void SetDarkPlacesForm(GlyphForm form);
     // The id of CurrentItem(), as --game takes it.
     QString CurrentModeId() const;
     // The MOD item run with a bitmap chosen beforehand (the command line); like Choose.
@@ -190,6 +195,7 @@ class GameModes {
     State state_;
     GameFonts* fonts_ = nullptr;
     AppSettings* settings_ = nullptr;
+    GlyphForm darkplaces_form_ = GlyphForm::kPrivateUtf8;
     DialogFolders* folders_ = nullptr;
     ModeColours colours_;
     bool starting_up_ = false;

@@ -21,7 +21,10 @@ using Rule = NameCodec::CodeRule;
 // One row per Game menu item. The MOD items write as the mode they are entered from; the
 // Quake III-engine games differ in how they read a code (sources in games/GameColours.cpp)
 // and DarkPlaces' console reads "\\" as '\' and "$$" as '$' inside quotes (and "$name" as
-// a setting's value), so its command doubles both.
+// a setting's value), so its command doubles both. DarkPlaces with utf8_enable 1 (Xonotic)
+// skips single bytes 0x80-0xC1 and broken sequences (utf8lib.c, u8_analyze) and draws
+// U+E000-U+E0FF from the Quake charset (gl_draw.c, DrawQ_String_Scale): it has a codec of
+// that form too.
 const std::array<NameCodec::Spec, kModeItems.size()> kSpecs = {{
     {ModeItem::kQuakeWorld, &QuakeFamilyTable, Rule::kNone, {}, false, kNamePrefix, kNameSuffix},
     {ModeItem::kQuakeWorldMod, &QuakeFamilyTable, Rule::kNone, {}, false, kNamePrefix, kNameSuffix},
@@ -46,7 +49,7 @@ const std::array<NameCodec::Spec, kModeItems.size()> kSpecs = {{
     {ModeItem::kIoquake3, &Quake3ArenaTable, Rule::kAlnumAndSeven, ColourSet::kIoquake3, false,
      kNamePrefix, kNameSuffix},
     {ModeItem::kDarkPlaces, &Quake3ArenaTable, Rule::kDigitsAndHex, ColourSet::kDarkPlaces, true,
-     kNamePrefix, kNameSuffix},
+     kNamePrefix, kNameSuffix, true},
     {ModeItem::kEtLegacy, &Quake3ArenaTable, Rule::kAnyAndThirtyOne, ColourSet::kEtLegacy, false,
      kNamePrefix, kNameSuffix},
     {ModeItem::kUrbanTerror, &Quake3ArenaTable, Rule::kAlnumAndSeven, ColourSet::kIoquake3, false,
@@ -71,6 +74,47 @@ bool IsEscaped(char c) {
     return c == '\\' || c == '$';
 }
 
+// U+E000 + cell in UTF-8: 0xEE, 0x80-0x83, 0x80-0xBF.
+constexpr unsigned char kPrivateLead = 0xEE;
+
+void AppendPrivate(unsigned char byte, std::string& out) {
+    out += static_cast<char>(kPrivateLead);
+    out += static_cast<char>(0x80 | byte >> 6);
+    out += static_cast<char>(0x80 | (byte & 0x3F));
+}
+
+// The cell a private-use character at pos stands for; -1 when none starts there. U+E000
+// itself is no glyph: DarkPlaces draws only U+E001 and up from the charset.
+int PrivateAt(std::string_view text, std::size_t pos) {
+    if (pos + 2 >= text.size() || static_cast<unsigned char>(text[pos]) != kPrivateLead) {
+        return -1;
+    }
+    const auto second = static_cast<unsigned char>(text[pos + 1]);
+    const auto third = static_cast<unsigned char>(text[pos + 2]);
+    if (second < 0x80 || second > 0x83 || (third & 0xC0) != 0x80) {
+        return -1;
+    }
+    const int cell = (second & 0x03) << 6 | (third & 0x3F);
+    return cell == 0 ? -1 : cell;
+}
+
+// Whether every byte from 0x80 up in the name belongs to a private-use character, and there
+// is one.
+bool InPrivateForm(std::string_view name) {
+    bool any = false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (static_cast<unsigned char>(name[i]) < 0x80) {
+            continue;
+        }
+        if (PrivateAt(name, i) < 0) {
+            return false;
+        }
+        any = true;
+        i += 2;
+    }
+    return any;
+}
+
 // A name's bytes never end in a space: the empty slots at its end are not written.
 void NoteTrailingSpaces(std::string_view name, DecodedName& decoded) {
     std::size_t start = name.size();
@@ -85,8 +129,10 @@ void NoteTrailingSpaces(std::string_view name, DecodedName& decoded) {
 
 }  // namespace
 
-NameCodec::NameCodec(const Spec& spec)
+NameCodec::NameCodec(const Spec& spec, GlyphForm form)
     : item_(spec.item),
+      form_(spec.private_form ? form : GlyphForm::kBytes),
+      private_form_(spec.private_form),
       glyphs_(&spec.glyphs()),
       lookup_(*glyphs_),
       codes_(spec.codes),
@@ -99,20 +145,47 @@ NameCodec::NameCodec(const Spec& spec)
 }
 
 const NameCodec& NameCodec::Of(ModeItem item) {
+    return Of(item, GlyphForm::kBytes);
+}
+
+const NameCodec& NameCodec::Of(ModeItem item, GlyphForm form) {
+    // One codec per row and form; a row without a private-use form has the same codec twice.
     static const std::vector<NameCodec> codecs = [] {
         std::vector<NameCodec> all;
-        all.reserve(kSpecs.size());
-        for (const Spec& spec : kSpecs) {
-            all.emplace_back(spec);
+        all.reserve(kSpecs.size() * 2);
+        for (const GlyphForm each : {GlyphForm::kBytes, GlyphForm::kPrivateUtf8}) {
+            for (const Spec& spec : kSpecs) {
+                all.emplace_back(spec, each);
+            }
         }
         return all;
     }();
-    return codecs[static_cast<std::size_t>(item)];
+    const std::size_t row = static_cast<std::size_t>(item);
+    const NameCodec& codec = codecs[kSpecs.size() + row];
+    return form == GlyphForm::kPrivateUtf8 && codec.form_ == form ? codec : codecs[row];
+}
+
+bool NameCodec::WritesPrivate(unsigned char byte) const {
+    // Printable ASCII is the game's own font; the rest of the charset, the control glyphs
+    // included, would be skipped or drawn from that font.
+    return form_ == GlyphForm::kPrivateUtf8 && byte != 0 && (byte < 0x20 || byte >= 0x7F);
 }
 
 void NameCodec::AppendSlotText(std::string_view colour, std::string_view glyph_text,
                                std::string& out) const {
-    out.append(colour).append(glyph_text);
+    out.append(colour);
+    if (form_ == GlyphForm::kBytes) {
+        out.append(glyph_text);
+        return;
+    }
+    for (const char c : glyph_text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (WritesPrivate(byte)) {
+            AppendPrivate(byte, out);
+        } else {
+            out += c;
+        }
+    }
 }
 
 void NameCodec::AppendCommand(std::string_view prefix, std::string_view raw,
@@ -337,6 +410,7 @@ DecodedName NameCodec::Decode(std::string_view whole) const {
         while (i < name.size()) {
             if (name[i] == ' ') {
                 decoded.read.push_back({});
+                decoded.spans.push_back({i, i + 1});
                 ++i;
             } else if (i + 1 < name.size() && HexDigitValue(name[i]) >= 0 &&
                        HexDigitValue(name[i + 1]) >= 0) {
@@ -345,6 +419,7 @@ DecodedName NameCodec::Decode(std::string_view whole) const {
                     problem(NameProblem::Kind::kRewritten, i, 2);
                 }
                 decoded.read.push_back({cell, {}});
+                decoded.spans.push_back({i, i + 2});
                 i += 2;
             } else {
                 problem(NameProblem::Kind::kNoGlyph, i, 1);
@@ -355,6 +430,7 @@ DecodedName NameCodec::Decode(std::string_view whole) const {
         return decoded;
     }
 
+    const bool private_form = private_form_ && InPrivateForm(name);
     std::string code;  // waiting for its glyph
     std::size_t code_at = 0;
     std::size_t i = 0;
@@ -369,23 +445,32 @@ DecodedName NameCodec::Decode(std::string_view whole) const {
             i += match.length;
             continue;
         }
-        const auto byte = static_cast<unsigned char>(name[i]);
-        if (byte == ' ' && code.empty()) {
+        const int private_cell = private_form ? PrivateAt(name, i) : -1;
+        const std::size_t width = private_cell >= 0 ? 3 : 1;
+        const auto byte = private_cell >= 0 ? static_cast<unsigned char>(private_cell)
+                                            : static_cast<unsigned char>(name[i]);
+        if (byte == ' ' && code.empty() && width == 1) {
             decoded.read.push_back({});
+            decoded.spans.push_back({i, i + 1});
         } else {
             const int cell = lookup_.CellOf(byte);
             if (cell < 0) {
-                problem(NameProblem::Kind::kNoGlyph, i, 1);
+                problem(NameProblem::Kind::kNoGlyph, i, width);
             } else {
+                if ((width == 3) != WritesPrivate(byte)) {
+                    problem(NameProblem::Kind::kRewritten, i, width);
+                }
+                decoded.spans.push_back({code.empty() ? i : code_at, i + width});
                 decoded.read.push_back({cell, std::move(code)});
                 code.clear();
             }
         }
-        ++i;
+        i += width;
     }
     // A space glyph placed last is trimmed off the name and leaves its code behind.
     if (!code.empty()) {
         decoded.read.push_back({lookup_.CellOf(' '), std::move(code)});
+        decoded.spans.push_back({code_at, name.size()});
     }
     NoteTrailingSpaces(whole, decoded);
     return decoded;

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "input/NameHistory.h"
 #include "fonts/GameFonts.h"
 #include "games/GlyphTables.h"
+#include "input/NameHistory.h"
 #include "modes/GameModes.h"
 #include "platform/AppSettings.h"
 #include "support/FakeServices.h"
