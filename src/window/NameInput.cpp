@@ -71,7 +71,7 @@ bool TextBoxHasFocus() {
 NameInput::NameInput(NameEditor& editor, GameModes& modes, Services& services, Parts parts)
     : QObject(parts.window), editor_(editor), services_(services), parts_(std::move(parts)) {
     typing_ = std::make_unique<NameTyping>(editor_, modes);
-    history_ = std::make_unique<NameHistory>(editor_);
+    history_ = std::make_unique<NameHistory>(editor_, modes);
     opener_ =
         std::make_unique<NameOpener>(editor_, modes, *typing_, services_, parts_.sidebar_dirs);
     opener_->SetDialogFolders(parts_.folders);

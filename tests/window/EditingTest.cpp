@@ -217,10 +217,15 @@ TEST_F(EditingTest, OpenNameFromTheMenuTheCommandAndADrop) {
     EXPECT_EQ(CommandBox(), "name \"4A6F\"u //GWK G2 v4.26");
     EXPECT_EQ(CellShownIn(2), 0x6F);
 
-    // Undo brings the empty name back and leaves the mode.
+    // Undo brings the empty name back in the mode it was in.
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(RawBox(), "");
+    EXPECT_EQ(ModeLineBytes(), "Mode: Quake III: Arena");
+    // Redo brings the reopened name back in its own mode.
+    Key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(ModeLineBytes(), "Mode: Quake2 (Hexadecimal Standard) RivCTF & Viking Server MOD");
+    EXPECT_EQ(CommandBox(), "name \"4A6F\"u //GWK G2 v4.26");
+    EXPECT_EQ(CellShownIn(2), 0x6F);
 
     const QString config =
         WriteFile(QStringLiteral("q3config.cfg"), "seta rate \"25000\"\nseta name \"^3Zed\"\n");
