@@ -7,7 +7,8 @@ namespace glyphwick {
 
 class NameCodec;
 
-// A name from outside (the clipboard, a file) in the bytes a mode's codec reads.
+// A name from outside (the clipboard, a file) in the bytes a mode's codec reads; in the
+// hexadecimal mode, which writes a glyph as two digits, each byte is a glyph's cell.
 struct ImportedName {
     std::string bytes;
     int refused = 0;    // characters no byte stands for; left out
