@@ -2,6 +2,7 @@
 
 #include <QStringView>
 #include <string>
+#include <string_view>
 
 namespace glyphwick {
 
@@ -22,8 +23,14 @@ struct ImportedName {
 //   of the text starts one (ezQuake's TP_ParseFunChars in teamplay.c);
 // - the colour codes of any of the games: the mode's own as they are; another game's
 //   ("^8" of OpenArena, "^xRGB" of DarkPlaces, ET: Legacy's "^[" ...) as this game's nearest
-//   colour; in the Quake family, where colour is the glyph's half, as the half nearer that
-//   colour; dropped where the mode has no colours at all.
+//   colour ("^xRGB" first, where the mode has no such code); where colour is the half
+//   of the Quake charset a glyph is in (the Quake family, the hexadecimal mode), as the
+//   half nearer that colour; dropped where the mode has no colours at all.
 ImportedName ImportName(const NameCodec& codec, QStringView text);
+
+// The text's bytes alone (Windows-1252, U+E000 + byte); no escape or code read.
+ImportedName TextBytes(QStringView text);
+// ImportName on bytes: the escapes and the other games' codes in them read for the mode.
+ImportedName ImportBytes(const NameCodec& codec, std::string_view bytes);
 
 }  // namespace glyphwick
