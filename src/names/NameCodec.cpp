@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "games/GlyphTables.h"
 #include "games/HexDigit.h"
@@ -355,31 +357,54 @@ DecodedName NameCodec::Decode(std::string_view whole) const {
         return decoded;
     }
 
+    // Bytes without a glyph are left out before the rest is read, so that the slots read are
+    // what they write back: a code cut by such a byte ("^", NUL, "1") reads as the code its
+    // neighbours make once it is gone.
+    std::string kept;
+    std::vector<std::size_t> origin;  // where each kept byte stands in the name
+    kept.reserve(name.size());
+    origin.reserve(name.size());
+    for (std::size_t at = 0; at < name.size();) {
+        // A code the game reads keeps every byte of it, glyph or none.
+        const CodeMatch match = MatchCode(name.substr(at));
+        const std::size_t length = match.state == CodeMatch::State::kComplete ? match.length : 1;
+        const auto byte = static_cast<unsigned char>(name[at]);
+        if (length == 1 && byte != ' ' && lookup_.CellOf(byte) < 0) {
+            problem(NameProblem::Kind::kNoGlyph, at, 1);
+            ++at;
+            continue;
+        }
+        for (std::size_t end = at + length; at < end; ++at) {
+            kept += name[at];
+            origin.push_back(at);
+        }
+    }
+    // The bytes of the name from kept byte first to kept byte last, with any left out between.
+    const auto span = [&](std::size_t first, std::size_t length) {
+        return std::pair{origin[first], origin[first + length - 1] + 1 - origin[first]};
+    };
+
     std::string code;  // waiting for its glyph
     std::size_t code_at = 0;
     std::size_t i = 0;
-    while (i < name.size()) {
-        const CodeMatch match = MatchCode(name.substr(i));
+    while (i < kept.size()) {
+        const CodeMatch match = MatchCode(std::string_view(kept).substr(i));
         if (match.state == CodeMatch::State::kComplete) {
             if (!code.empty()) {
-                problem(NameProblem::Kind::kUnusedCode, code_at, code.size());
+                const auto [at, length] = span(code_at, code.size());
+                problem(NameProblem::Kind::kUnusedCode, at, length);
             }
-            code.assign(name.substr(i, match.length));
+            code.assign(kept, i, match.length);
             code_at = i;
             i += match.length;
             continue;
         }
-        const auto byte = static_cast<unsigned char>(name[i]);
+        const auto byte = static_cast<unsigned char>(kept[i]);
         if (byte == ' ' && code.empty()) {
             decoded.read.push_back({});
         } else {
-            const int cell = lookup_.CellOf(byte);
-            if (cell < 0) {
-                problem(NameProblem::Kind::kNoGlyph, i, 1);
-            } else {
-                decoded.read.push_back({cell, std::move(code)});
-                code.clear();
-            }
+            decoded.read.push_back({lookup_.CellOf(byte), std::move(code)});
+            code.clear();
         }
         ++i;
     }
@@ -387,6 +412,9 @@ DecodedName NameCodec::Decode(std::string_view whole) const {
     if (!code.empty()) {
         decoded.read.push_back({lookup_.CellOf(' '), std::move(code)});
     }
+    std::stable_sort(
+        decoded.problems.begin(), decoded.problems.end(),
+        [](const NameProblem& a, const NameProblem& b) { return a.offset < b.offset; });
     NoteTrailingSpaces(whole, decoded);
     return decoded;
 }
