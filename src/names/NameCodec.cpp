@@ -296,6 +296,29 @@ std::string NameCodec::WhiteCode() const {
     return NearestCode(0xFFFFFF);
 }
 
+std::string NameCodec::TypedCodes() const {
+    if (colours_.empty()) {
+        return {};
+    }
+    constexpr std::string_view kDash = "\u2013";
+    std::string codes;
+    codes.append(colours_.front().code).append(kDash).append(colours_.back().code);
+    switch (codes_) {
+        case CodeRule::kAlnumAndSeven:
+            // Every letter is another spelling of one of the eight.
+            codes.append(", ^A").append(kDash).append("^Z, ^a").append(kDash).append("^z");
+            break;
+        case CodeRule::kDigitsAndHex:
+            codes.append(", ^xRGB");
+            break;
+        case CodeRule::kNone:
+        case CodeRule::kDigits:
+        case CodeRule::kAnyAndThirtyOne:
+            break;
+    }
+    return codes;
+}
+
 std::string NameCodec::HexCode(std::uint32_t rgb) {
     constexpr std::string_view kDigits = "0123456789ABCDEF";
     std::string code{kCaret, kHexMark};
@@ -378,6 +401,11 @@ DecodedName NameCodec::Decode(std::string_view whole) const {
             kept += name[at];
             origin.push_back(at);
         }
+    }
+    // Spaces that the bytes left out leave at the end are cut as well.
+    while (!kept.empty() && kept.back() == ' ') {
+        kept.pop_back();
+        origin.pop_back();
     }
     // The bytes of the name from kept byte first to kept byte last, with any left out between.
     const auto span = [&](std::size_t first, std::size_t length) {
