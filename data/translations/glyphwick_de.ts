@@ -560,10 +560,6 @@
         <source>The clipboard holds no text</source>
         <translation>In der Zwischenablage ist kein Text</translation>
     </message>
-    <message>
-        <source>^ and a digit 0–7 choose the colour</source>
-        <translation>^ und eine Ziffer 0–7 wählen die Farbe</translation>
-    </message>
     <message numerus="yes">
         <source>Only the first line of the pasted text was pasted; the %n lines after it were left out.</source>
         <translation>
@@ -591,6 +587,10 @@
             <numerusform>%n Zeichen des eingefügten Texts hat in diesem Modus kein Gegenstück und wurde weggelassen.</numerusform>
             <numerusform>%n Zeichen des eingefügten Texts haben in diesem Modus kein Gegenstück und wurden weggelassen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 choose the colour</source>
+        <translation>%1 wählen die Farbe</translation>
     </message>
 </context>
 <context>

@@ -264,7 +264,7 @@ bool GameModes::SetupCurrentGame(ModeItem item) {
 void GameModes::SetQuake3Values() {
     state_.color_list_enabled = true;
     ModeValues& mode = editor_.Mode();
-    mode.color_code = "^7";
+    mode.color_code = CurrentCodec().WhiteCode();
     mode.game_kind = GameKind::kQuake3Arena;
     mode.command_prefix = kNamePrefix;
     mode.command_suffix = kNameSuffix;

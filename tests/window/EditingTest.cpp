@@ -97,6 +97,32 @@ TEST_F(EditingTest, CaretCodesPickTheColourInTheList) {
     EXPECT_EQ(Hint(), QStringLiteral("No glyph for \u201C:\u201D in this mode"));
 }
 
+// A caret typed waits for its code; the hint names the codes of the mode's game.
+TEST_F(EditingTest, TheCaretHintNamesTheModesCodes) {
+    struct Case {
+        const char* mode;
+        QString hint;
+    };
+    const std::vector<Case> cases = {
+        {"Q3A", QStringLiteral("^0\u2013^7 choose the colour")},
+        {"OpenArena", QStringLiteral("^0\u2013^8 choose the colour")},
+        {"DarkPlaces", QStringLiteral("^0\u2013^9, ^xRGB choose the colour")},
+        {"ETLegacy", QStringLiteral("^0\u2013^O choose the colour")},
+        {"UrbanTerror", QStringLiteral("^0\u2013^7, ^A\u2013^Z, ^a\u2013^z choose the colour")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Action(QString::fromLatin1(c.mode))->trigger();
+        Find(QStringLiteral("CharMapBG"))->setFocus();
+        Type(QStringLiteral("^"));
+        EXPECT_EQ(Hint(), c.hint);
+        Type(QStringLiteral("2"));
+        EXPECT_EQ(RawBox(), "");
+        Type(QStringLiteral("a"));
+        EXPECT_EQ(RawBox(), "^2a");
+    }
+}
+
 TEST_F(EditingTest, AfterAColourClickTypingStillTypes) {
     auto* list = Find<QListWidget>(QStringLiteral("List1"));
     ClickAt(list->viewport(), list->visualItemRect(list->item(1)).center());  // Red
