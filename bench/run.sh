@@ -14,6 +14,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 echo "== Model: PlaceGlyph + composition (goal 200 ns), name check of 25 glyphs (goal 2 us),"
+echo "   encode + decode of a 25-glyph name in ET: Legacy and DarkPlaces (goal 1 us),"
 echo "   mode switch (goal 3 ms), Quake III Arena mode with OpenArena's own font and a colour"
 echo "   click on it (goal 10 ms); the search for the font in crowded folders (once a run, no"
 echo "   goal) and a colour click with the font found there (goal 2 ms)"

@@ -29,7 +29,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 # The libFuzzer targets build with clang (their corpora already ran above as replay tests).
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DGLYPHWICK_WERROR=ON -DGLYPHWICK_SANITIZE=ON -DGLYPHWICK_BUILD_FUZZERS=ON -DGLYPHWICK_BUILD_TOOLS=OFF
-cmake --build build/fuzz -j "$jobs" --target charset_load_fuzzer editor_ops_fuzzer \
+cmake --build build/fuzz -j "$jobs" --target charset_load_fuzzer editor_ops_fuzzer name_codec_fuzzer \
   pak_read_fuzzer pk3_read_fuzzer wad2_read_fuzzer pcx_read_fuzzer tga_read_fuzzer
 
 echo "All tests passed."

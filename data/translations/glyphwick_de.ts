@@ -560,10 +560,6 @@
         <source>The clipboard holds no text</source>
         <translation>In der Zwischenablage ist kein Text</translation>
     </message>
-    <message>
-        <source>^ and a digit 0–7 choose the colour</source>
-        <translation>^ und eine Ziffer 0–7 wählen die Farbe</translation>
-    </message>
     <message numerus="yes">
         <source>Only the first line of the pasted text was pasted; the %n lines after it were left out.</source>
         <translation>
@@ -599,6 +595,10 @@
     <message>
         <source>Shows the name as the game&apos;s server passes it on to the other players</source>
         <translation>Zeigt den Namen so, wie der Server des Spiels ihn an die anderen Spieler weitergibt</translation>
+    </message>
+    <message>
+        <source>%1 choose the colour</source>
+        <translation>%1 wählen die Farbe</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,44 @@ bool GameModes::Choose(ModeItem item) {
     return false;
 }
 
+bool GameModes::SameMode(const Moment& a, const Moment& b) {
+    return a.state.item == b.state.item && a.values.format == b.values.format &&
+           a.state.mod_charset == b.state.mod_charset;
+}
+
+bool GameModes::ShowsNow(const Moment& moment) const {
+    const ModeValues& now = editor_.Mode();
+    return moment.state == state_ && moment.values.format == now.format &&
+           moment.values.color_code == now.color_code && moment.values.art == now.art &&
+           moment.values.tint == now.tint && moment.values.name_engines == now.name_engines &&
+           moment.values.charset == now.charset;
+}
+
+void GameModes::ReturnTo(const Moment& moment) {
+    if (SameMode(Now(), moment)) {
+        return;
+    }
+    const ModeItem item = moment.state.item;
+    bool entered = false;
+    if (const std::optional<ModeItem> base = ModBase(item)) {
+        // A MOD item writes as the mode it was chosen in.
+        const auto* codec = dynamic_cast<const NameCodec*>(moment.values.format);
+        const ModeItem from = codec != nullptr && !ModBase(codec->Item()) ? codec->Item() : *base;
+        entered = Choose(from) && ChooseModFile(item, moment.state.mod_charset);
+    } else {
+        entered = Choose(item);
+    }
+    if (!entered) {
+        state_ = moment.state;
+        editor_.Mode() = moment.values;
+        return;
+    }
+    editor_.Mode().name_engines = moment.values.name_engines;
+    if (state_.color_list_enabled) {
+        ChooseCode(moment.values.color_code);
+    }
+}
+
 bool GameModes::RunItem(ModeItem item) {
     if (item != ModeItem::kQuakeWorldMod && item != ModeItem::kHexen2Mod) {
         state_.colour_set.reset();
@@ -226,7 +264,7 @@ bool GameModes::SetupCurrentGame(ModeItem item) {
 void GameModes::SetQuake3Values() {
     state_.color_list_enabled = true;
     ModeValues& mode = editor_.Mode();
-    mode.color_code = "^7";
+    mode.color_code = CurrentCodec().WhiteCode();
     mode.game_kind = GameKind::kQuake3Arena;
     mode.command_prefix = kNamePrefix;
     mode.command_suffix = kNameSuffix;

@@ -149,6 +149,23 @@ class GameModes {
     const State& SaveState() const { return state_; }
     void RestoreState(State state) { state_ = std::move(state); }
 
+    // The mode at one moment, as an undo step keeps it: what the modes hold and what they set
+    // in the editor (charset, glyph table, codec, colour in force).
+    struct Moment {
+        State state;
+        ModeValues values;
+    };
+    Moment Now() const { return {state_, editor_.Mode()}; }
+    // Whether two moments are one mode (item, codec and MOD bitmap); the colour and the font
+    // may differ.
+    static bool SameMode(const Moment& a, const Moment& b);
+    // Whether the moment still shows what is in force now (mode, colour, font).
+    bool ShowsNow(const Moment& moment) const;
+    // Enters the moment's mode again when another one is in force, as its Game menu item would
+    // (the font the user wants now, the colour list), then its colour. A mode that cannot be
+    // entered again (its MOD bitmap is gone) comes back as the moment kept it.
+    void ReturnTo(const Moment& moment);
+
     const QString& DataDir() const { return data_dir_; }
     QString BitmapPath(std::string_view relative) const;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "games/GlyphTables.h"
 #include "games/HexDigit.h"
@@ -367,6 +369,29 @@ std::string NameCodec::WhiteCode() const {
     return NearestCode(0xFFFFFF);
 }
 
+std::string NameCodec::TypedCodes() const {
+    if (colours_.empty()) {
+        return {};
+    }
+    constexpr std::string_view kDash = "\u2013";
+    std::string codes;
+    codes.append(colours_.front().code).append(kDash).append(colours_.back().code);
+    switch (codes_) {
+        case CodeRule::kAlnumAndSeven:
+            // Every letter is another spelling of one of the eight.
+            codes.append(", ^A").append(kDash).append("^Z, ^a").append(kDash).append("^z");
+            break;
+        case CodeRule::kDigitsAndHex:
+            codes.append(", ^xRGB");
+            break;
+        case CodeRule::kNone:
+        case CodeRule::kDigits:
+        case CodeRule::kAnyAndThirtyOne:
+            break;
+    }
+    return codes;
+}
+
 std::string NameCodec::HexCode(std::uint32_t rgb) {
     constexpr std::string_view kDigits = "0123456789ABCDEF";
     std::string code{kCaret, kHexMark};
@@ -431,36 +456,74 @@ DecodedName NameCodec::Decode(std::string_view whole) const {
     }
 
     const bool private_form = private_form_ && InPrivateForm(name);
+    // Bytes without a glyph are left out before the rest is read, so that the slots read are
+    // what they write back: a code cut by such a byte ("^", NUL, "1") reads as the code its
+    // neighbours make once it is gone.
+    std::string kept;
+    std::vector<std::size_t> origin;  // where each kept byte stands in the name
+    kept.reserve(name.size());
+    origin.reserve(name.size());
+    for (std::size_t at = 0; at < name.size();) {
+        // A code the game reads keeps every byte of it, glyph or none; so does a glyph
+        // written as a private-use character.
+        const CodeMatch match = MatchCode(name.substr(at));
+        std::size_t length = match.state == CodeMatch::State::kComplete ? match.length : 1;
+        if (length == 1 && private_form && PrivateAt(name, at) >= 0) {
+            length = 3;
+        }
+        const auto byte = static_cast<unsigned char>(name[at]);
+        if (length == 1 && byte != ' ' && lookup_.CellOf(byte) < 0) {
+            problem(NameProblem::Kind::kNoGlyph, at, 1);
+            ++at;
+            continue;
+        }
+        for (std::size_t end = at + length; at < end; ++at) {
+            kept += name[at];
+            origin.push_back(at);
+        }
+    }
+    // Spaces that the bytes left out leave at the end are cut as well.
+    while (!kept.empty() && kept.back() == ' ') {
+        kept.pop_back();
+        origin.pop_back();
+    }
+    // The bytes of the name from kept byte first to kept byte last, with any left out between.
+    const auto span = [&](std::size_t first, std::size_t length) {
+        return std::pair{origin[first], origin[first + length - 1] + 1 - origin[first]};
+    };
+
     std::string code;  // waiting for its glyph
     std::size_t code_at = 0;
     std::size_t i = 0;
-    while (i < name.size()) {
-        const CodeMatch match = MatchCode(name.substr(i));
+    while (i < kept.size()) {
+        const CodeMatch match = MatchCode(std::string_view(kept).substr(i));
         if (match.state == CodeMatch::State::kComplete) {
             if (!code.empty()) {
-                problem(NameProblem::Kind::kUnusedCode, code_at, code.size());
+                const auto [at, length] = span(code_at, code.size());
+                problem(NameProblem::Kind::kUnusedCode, at, length);
             }
-            code.assign(name.substr(i, match.length));
+            code.assign(kept, i, match.length);
             code_at = i;
             i += match.length;
             continue;
         }
-        const int private_cell = private_form ? PrivateAt(name, i) : -1;
+        const int private_cell = private_form ? PrivateAt(kept, i) : -1;
         const std::size_t width = private_cell >= 0 ? 3 : 1;
         const auto byte = private_cell >= 0 ? static_cast<unsigned char>(private_cell)
-                                            : static_cast<unsigned char>(name[i]);
+                                            : static_cast<unsigned char>(kept[i]);
         if (byte == ' ' && code.empty() && width == 1) {
             decoded.read.push_back({});
-            decoded.spans.push_back({i, i + 1});
+            decoded.spans.push_back({origin[i], origin[i] + 1});
         } else {
             const int cell = lookup_.CellOf(byte);
+            const auto [at, length] = span(i, width);
             if (cell < 0) {
-                problem(NameProblem::Kind::kNoGlyph, i, width);
+                problem(NameProblem::Kind::kNoGlyph, at, length);
             } else {
                 if ((width == 3) != WritesPrivate(byte)) {
-                    problem(NameProblem::Kind::kRewritten, i, width);
+                    problem(NameProblem::Kind::kRewritten, at, length);
                 }
-                decoded.spans.push_back({code.empty() ? i : code_at, i + width});
+                decoded.spans.push_back({code.empty() ? at : origin[code_at], at + length});
                 decoded.read.push_back({cell, std::move(code)});
                 code.clear();
             }
@@ -470,8 +533,11 @@ DecodedName NameCodec::Decode(std::string_view whole) const {
     // A space glyph placed last is trimmed off the name and leaves its code behind.
     if (!code.empty()) {
         decoded.read.push_back({lookup_.CellOf(' '), std::move(code)});
-        decoded.spans.push_back({code_at, name.size()});
+        decoded.spans.push_back({origin[code_at], name.size()});
     }
+    std::stable_sort(
+        decoded.problems.begin(), decoded.problems.end(),
+        [](const NameProblem& a, const NameProblem& b) { return a.offset < b.offset; });
     NoteTrailingSpaces(whole, decoded);
     return decoded;
 }

@@ -151,6 +151,10 @@ class NameCodec final : public NameFormat {
     std::string NearestCode(std::uint32_t rgb) const;
     // The code a name starts in: white.
     std::string WhiteCode() const;
+    // The codes a player types, as the typing hint names them ("^0–^7", "^0–^9, ^xRGB"):
+    // the first and last of the game's table and the other spellings it reads. Empty without
+    // colour codes. UTF-8.
+    std::string TypedCodes() const;
 
     // "^xRGB" for a colour: each channel the nearest of the 16 levels 0, 17, ..., 255.
     static std::string HexCode(std::uint32_t rgb);

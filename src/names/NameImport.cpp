@@ -165,8 +165,20 @@ bool NearerBrown(std::uint32_t rgb) {
 }  // namespace
 
 ImportedName ImportName(const NameCodec& codec, QStringView text) {
+    const ImportedName text_bytes = TextBytes(text);
+    ImportedName imported = ImportBytes(codec, text_bytes.bytes);
+    imported.refused += text_bytes.refused;
+    return imported;
+}
+
+ImportedName TextBytes(QStringView text) {
     ImportedName imported;
-    std::string bytes = ToBytes(text, imported.refused);
+    imported.bytes = ToBytes(text, imported.refused);
+    return imported;
+}
+
+ImportedName ImportBytes(const NameCodec& codec, std::string_view bytes) {
+    ImportedName imported;
     const bool quakeworld =
         codec.Item() == ModeItem::kQuakeWorld || codec.Item() == ModeItem::kQuakeWorldMod;
     if (quakeworld && WrittenForEzQuake(bytes)) {
@@ -174,15 +186,21 @@ ImportedName ImportName(const NameCodec& codec, QStringView text) {
         return imported;
     }
 
-    const bool halves = codec.Table() == TableKind::kQuakeFamily;
-    if (!codec.HasColours() && !halves) {
-        imported.bytes = std::move(bytes);
-        return imported;
-    }
+    // The hexadecimal mode shows the Quake charset too: its colour is the glyph's half.
+    const bool halves =
+        codec.Table() == TableKind::kQuakeFamily || codec.Table() == TableKind::kHexadecimal;
     bool brown = false;
     for (std::size_t i = 0; i < bytes.size();) {
-        const std::string_view rest = std::string_view(bytes).substr(i);
-        if (codec.HasColours()) {
+        const std::string_view rest = bytes.substr(i);
+        std::size_t length = 0;
+        std::optional<std::uint32_t> rgb;
+        // "^xRGB" before the mode's own codes: a game without it would read "^x" as a code
+        // of its own and the digits as glyphs.
+        if (!codec.TakesHexColours()) {
+            rgb = NameCodec::HexColour(rest.substr(0, 5));
+            length = 5;
+        }
+        if (!rgb && codec.HasColours()) {
             const CodeMatch own = codec.MatchCode(rest);
             if (own.state == CodeMatch::State::kComplete) {
                 imported.bytes.append(rest.substr(0, own.length));
@@ -190,11 +208,13 @@ ImportedName ImportName(const NameCodec& codec, QStringView text) {
                 continue;
             }
         }
-        std::size_t length = 0;
-        if (const std::optional<std::uint32_t> rgb = ForeignColour(rest, length)) {
+        if (!rgb) {
+            rgb = ForeignColour(rest, length);
+        }
+        if (rgb) {
             if (codec.HasColours()) {
                 imported.bytes += codec.NearestCode(*rgb);
-            } else {
+            } else if (halves) {
                 brown = NearerBrown(*rgb);
             }
             ++imported.converted;

@@ -84,6 +84,7 @@ class NameInput : public QObject {
     void ShowHint(const QString& hint);
 
     NameEditor& editor_;
+    GameModes& modes_;
     Services& services_;
     Parts parts_;
     std::unique_ptr<NameTyping> typing_;
