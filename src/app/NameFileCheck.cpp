@@ -100,7 +100,7 @@ NameFileCheck NameFileCheck::Run(const QString& path, std::optional<ModeItem> ga
     // is checked as the console reads it, escapes and all.
     const bool ours = line.marked || line.command == NameLine::Command::kMarkOnly;
     const std::string name = ours ? codec.NameOfLine(line) : line.name;
-    const bool escaped = ours && codec.Escapes('$');
+    const bool escaped = ours && codec.DoublesDollar();
 
     // The glyph each byte belongs to, for the findings' glyph numbers; a byte no glyph holds
     // (a double quote) counts as the place of the next.

@@ -116,6 +116,8 @@ class NameCodec final : public NameFormat {
     void AppendCommand(std::string_view prefix, std::string_view raw, std::string_view suffix,
                        std::string& out) const override;
     bool Escapes(char c) const override;
+    // Whether the command doubles '$', which the game's console reads as a setting's value.
+    bool DoublesDollar() const { return Escapes('$'); }
 
     // The bytes of one slot (a single space for an empty one).
     std::string SlotText(const CodedSlot& slot) const;

@@ -57,7 +57,7 @@ void FillEveryGame(const NameCodec& current, std::string_view raw, std::vector<G
         if (row.limits.empty()) {
             row.limits = LimitsOf(engines);
         }
-        row.check = NameCheck::Run(engines, row.name.raw, row.name.slot_of, codec.Escapes('$'));
+        row.check = NameCheck::Run(engines, row.name.raw, row.name.slot_of, codec.DoublesDollar());
     }
 }
 

@@ -9,6 +9,7 @@ cmake_minimum_required(VERSION 3.25)
 
 set(allowed
   check/NameCheck.cpp
+  check/NamePath.cpp
   check/NameRules.cpp
   check/Quake3NameCleaner.cpp
   games/GameColours.cpp

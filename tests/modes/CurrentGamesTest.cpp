@@ -222,7 +222,7 @@ TEST_F(CurrentGamesTest, DarkPlacesWritesXonoticsUtf8UnlessAskedForOneByteEach) 
 
     // Undo brings back glyphs placed before the switch, in the form in force.
     auto h = In(ModeItem::kDarkPlaces);
-    NameHistory history(h->editor);
+    NameHistory history(h->editor, h->modes);
     history.Record(QStringLiteral("Place"), [&] { h->Place("^1", "\x80"); });
     history.Record(QStringLiteral("Place"), [&] { h->Place("^1", "\x81"); });
     h->modes.SetDarkPlacesForm(GlyphForm::kBytes);
