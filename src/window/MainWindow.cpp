@@ -16,8 +16,6 @@
 #include <QShortcut>
 #include <optional>
 
-#include "check/NameCheck.h"
-#include "check/OthersSeeIt.h"
 #include "editor/NameEditor.h"
 #include "editor/PreviewStrip.h"
 #include "editor/Twips.h"
@@ -25,7 +23,6 @@
 #include "input/NameTyping.h"
 #include "modes/GameModes.h"
 #include "names/NameCodec.h"
-#include "output/NameFileFormat.h"
 #include "output/OutputCommands.h"
 #include "platform/Services.h"
 #include "window/AccessiblePaintedWidget.h"
@@ -36,11 +33,12 @@
 #include "window/ClassicPalette.h"
 #include "window/ColorList.h"
 #include "window/ColourPanel.h"
-#include "window/EveryGameWindow.h"
+#include "window/EveryGameLink.h"
 #include "window/GameFontMenu.h"
 #include "window/GlyphView.h"
 #include "window/MenuStrip.h"
 #include "window/NameCheckLine.h"
+#include "window/NameCheckViews.h"
 #include "window/NameInput.h"
 #include "window/NamePreview.h"
 #include "window/OutputBox.h"
@@ -96,15 +94,8 @@ MainWindow::MainWindow(NameEditor& editor, GameModes& modes, OutputCommands& out
     input_ = new NameInput(editor_, modes_, services_,
                            {this, preview_frame_, preview_, [this] { Refresh(); },
                             output_.Settings().game_config_dirs, output_.Folders()});
-    others_see_ = new QAction(QCoreApplication::translate("MainWindow", "As &others see it"), this);
-    others_see_->setObjectName(QStringLiteral("AsOthersSeeIt"));
-    others_see_->setCheckable(true);
-    others_see_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
-    others_see_->setToolTip(QCoreApplication::translate(
-        "MainWindow", "Shows the name as the game's server passes it on to the other players"));
-    addAction(others_see_);
-    input_->AddPreviewAction(others_see_);
-    connect(others_see_, &QAction::toggled, this, [this] { RefreshOthersSee(); });
+    check_ = new NameCheckViews(editor_, modes_, services_, *name_check_, *preview_, *input_, this);
+    every_game_ = new EveryGameLink(editor_, modes_, output_, *input_, this);
     // A file dropped on the read-only boxes reaches the window too.
     for (OutputBox* box : findChildren<OutputBox*>()) {
         box->setAcceptDrops(false);
@@ -237,7 +228,7 @@ void MainWindow::ConnectMenus() {
     connect(menus_->Action(QStringLiteral("Exit")), &QAction::triggered, this,
             &MainWindow::AskExit);
     connect(menus_->Action(QStringLiteral("EveryGame")), &QAction::triggered, this,
-            &MainWindow::ShowEveryGame);
+            [this] { every_game_->Show(); });
     for (const ModeItemInfo& info : kModeItems) {
         const ModeItem item = info.item;
         connect(menus_->ModeAction(item), &QAction::triggered, this, [this, item] {
@@ -267,7 +258,6 @@ void MainWindow::ConnectOutput() {
     run_on(item("OpenGWKINNotepad"), &QAction::triggered, [&out] { out.OpenNameInNotepad(); });
     run_on(source_->CopyRawButton(), &QPushButton::clicked, [&out] { out.CopyRawSource(); });
     run_on(source_->CopyCommandButton(), &QPushButton::clicked, [&out] { out.CopyCommandLine(); });
-    connect(name_check_, &NameCheckLine::DetailsRequested, this, &MainWindow::ShowNameCheck);
 }
 
 void MainWindow::ConnectKeys() {
@@ -339,107 +329,21 @@ void MainWindow::Refresh() {
     if (const int shown = glyph_view_->ShownCell(); shown >= 0) {
         glyph_view_->Show(shown, editor_.Mode().charset.Glyph(CharsetBitmap::CellOrigin(shown)));
     }
-    RefreshNameCheck();
-    RefreshOthersSee();
-    RefreshEveryGame();
+    check_->Refresh();
+    every_game_->Refresh();
     preview_->update();
 }
 
-void MainWindow::ShowEveryGame() {
-    if (every_game_ == nullptr) {
-        every_game_ = new EveryGameWindow(this);
-        connect(every_game_, &EveryGameWindow::CopyRequested, this, [this](ModeItem item) {
-            if (const GameRow* row = EveryGameRow(item)) {
-                const GameRow copied = *row;
-                Run([&] {
-                    output_.CopyCommand(NameCodec::Of(copied.item), copied.command_line,
-                                        copied.name.raw);
-                });
-            }
-        });
-        connect(every_game_, &EveryGameWindow::UseRequested, this, &MainWindow::UseMode);
-    }
-    // Filled before it is shown, so that it opens at the size of what it shows.
-    FillEveryGame(modes_.CurrentCodec(), editor_.RawSource(), every_game_rows_);
-    every_game_->Show(every_game_rows_, modes_.CurrentItem());
-    every_game_->show();
-    every_game_->raise();
-    every_game_->activateWindow();
-}
-
-void MainWindow::RefreshEveryGame() {
-    if (every_game_ == nullptr || !every_game_->isVisible()) {
-        return;
-    }
-    FillEveryGame(modes_.CurrentCodec(), editor_.RawSource(), every_game_rows_);
-    every_game_->Show(every_game_rows_, modes_.CurrentItem());
-}
-
-const GameRow* MainWindow::EveryGameRow(ModeItem item) const {
-    for (const GameRow& row : every_game_rows_) {
-        if (row.item == item) {
-            return &row;
-        }
-    }
-    return nullptr;
-}
-
-void MainWindow::UseMode(ModeItem item) {
-    const GameRow* row = EveryGameRow(item);
-    if (row == nullptr) {
-        return;
-    }
-    const std::string raw = row->name.raw;
-    Change(QStringLiteral("Game Mode"), [&] {
-        if (modes_.Choose(item)) {
-            editor_.NewName();
-            input_->CancelCaret();
-            input_->Typing().PlaceName(raw, NameCodec::Of(item).Table() == TableKind::kHexadecimal);
-        }
-    });
-}
-
-void MainWindow::RefreshOthersSee() {
-    const std::string line =
-        editor_.CommandLine() + std::string(kSaveEndMark) + std::string(kVersionMark);
-    std::optional<OthersSeeIt> seen = AsOthersSeeIt(editor_, line);
-    others_see_->setEnabled(seen.has_value());
-    if (!seen || !others_see_->isChecked()) {
-        preview_->ShowSlots(std::nullopt);
-        return;
-    }
-    preview_->ShowSlots(std::move(seen->shown));
-}
-
-void MainWindow::RefreshNameCheck() {
-    const NameCheck check = NameCheck::Run(editor_);
-    name_check_->Show(check);
-    // Game data passed over while looking for the font is told here rather than in a box.
-    const std::optional<GameModes::FontNote> note = modes_.FontNoteNow();
-    name_check_->SetNote(note ? note->summary : QString(), note ? note->details : QString());
-    std::vector<NamePreview::Mark> marks;
-    marks.reserve(check.Findings().size());
-    for (const NameFinding& finding : check.Findings()) {
-        marks.push_back({finding.glyphs, finding.severity == Severity::kError, Describe(finding)});
-    }
-    preview_->SetMarks(std::move(marks));
-}
-
 void MainWindow::ShowNameCheck() {
-    if (name_check_->Details().isEmpty()) {
-        return;
-    }
-    MessageRequest request;
-    request.title = QCoreApplication::translate("MainWindow", "Name check");
-    request.text = name_check_->Details();
-    request.text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    request.icon = name_check_->HasErrors() ? MessageIcon::kWarning : MessageIcon::kInformation;
-    const bool note = name_check_->ShowsNote();
-    services_.ShowMessage(request);
-    if (note) {
-        modes_.DismissFontNote();
-        RefreshNameCheck();
-    }
+    check_->ShowDetails();
+}
+
+void MainWindow::ShowEveryGame() {
+    every_game_->Show();
+}
+
+EveryGameWindow* MainWindow::EveryGame() const {
+    return every_game_->Window();
 }
 
 void MainWindow::HoverCell(int n) {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "modes/GameModes.h"
-#include "output/EveryGame.h"
 
 class QPushButton;
 
@@ -17,6 +16,7 @@ namespace glyphwick {
 
 class CaptionFrame;
 class CharacterMap;
+class EveryGameLink;
 class EveryGameWindow;
 class ColourPanel;
 class GameFontMenu;
@@ -24,6 +24,7 @@ class GameModes;
 class GlyphView;
 class MenuStrip;
 class NameCheckLine;
+class NameCheckViews;
 class NameEditor;
 class NameHistory;
 class NameInput;
@@ -66,7 +67,7 @@ class MainWindow : public QWidget {
     // Game > Every game…: opens the window of every game's line, or brings it to the front.
     void ShowEveryGame();
     // The window of every game's line, once opened; nullptr before.
-    EveryGameWindow* EveryGame() const { return every_game_; }
+    EveryGameWindow* EveryGame() const;
 
     // The preview strip exactly as the preview shows it, one pixel per logical pixel.
     QImage PreviewImage() const;
@@ -102,13 +103,6 @@ class MainWindow : public QWidget {
     void ConnectMenus();
     void ConnectOutput();
     void ConnectKeys();
-    void RefreshNameCheck();
-    // The preview shows the name as the other players see it while the switch is on.
-    void RefreshOthersSee();
-    void RefreshEveryGame();
-    // "Use this mode" in the Every game window: that mode, with the name as it writes it.
-    void UseMode(ModeItem item);
-    const GameRow* EveryGameRow(ModeItem item) const;
     void CentreOnScreen();
     // Runs a model operation, then shows the model's new state.
     void Run(const std::function<void()>& operation);
@@ -136,10 +130,9 @@ class MainWindow : public QWidget {
     OutputBox* mode_line_box_ = nullptr;
     NameCheckLine* name_check_ = nullptr;
     NameInput* input_ = nullptr;
-    QAction* others_see_ = nullptr;
+    NameCheckViews* check_ = nullptr;
     GameFontMenu* font_menu_ = nullptr;
-    EveryGameWindow* every_game_ = nullptr;
-    std::vector<GameRow> every_game_rows_;
+    EveryGameLink* every_game_ = nullptr;
     bool shown_before_ = false;
     bool remember_ = true;
 };
