@@ -12,12 +12,14 @@ packages=(
 )
 if [[ "${1:-}" == "--test" ]]; then
   # clang for the fuzz targets; the engines and free game data for the round trips and the
-  # game-font tests (OpenArena's gfx/2d/bigchars.tga); building and checking the Debian
-  # package (and lintian's checks of it), its desktop entry, metainfo and manual; strace to
-  # kill a save at each call
+  # game-font tests (OpenArena's gfx/2d/bigchars.tga); the engine pairs of tests/engines:
+  # clients under Xvfb with Mesa's software GL, fteqcc for their QuakeC game, ktx for mvdsv;
+  # building and checking the Debian package (and lintian's checks of it), its desktop entry,
+  # metainfo and manual; strace to kill a save at each call
   packages+=(clang clang-format libclang-rt-14-dev ioquake3-server openarena-server
-    openarena-088-data darkplaces-server dpkg-dev file desktop-file-utils appstream groff-base
-    lintian strace)
+    openarena-088-data darkplaces-server
+    ioquake3 openarena darkplaces mvdsv ktx quakespasm fteqcc xvfb xauth libgl1-mesa-dri
+    dpkg-dev file desktop-file-utils appstream groff-base lintian strace)
 fi
 
 missing=()

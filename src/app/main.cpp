@@ -2,15 +2,13 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QStyleFactory>
-#include <QTimer>
 #include <cstdio>
-#include <cstdlib>
 #include <future>
 #include <optional>
-#include <string>
 #include <system_error>
 
 #include "app/CommandLine.h"
+#include "app/DisplayGuard.h"
 #include "editor/NameEditor.h"
 #include "fonts/GameDataPlaces.h"
 #include "fonts/GameFonts.h"
@@ -23,45 +21,9 @@
 #include "window/MainWindow.h"
 #include "window/Translations.h"
 
-namespace {
-
 using glyphwick::CommandLine;
 
-// While the application object connects to the display, Qt's own complaints are replaced by
-// one line of ours, and its abort by a plain exit: a platform Qt does not have is named with
-// the ones it has (a bad -platform is a bad command line), else the display is unreachable.
-QtMessageHandler qt_handler = nullptr;
-bool opening_display = false;
-const QStringList* start_arguments = nullptr;
-
-void DisplayGuard(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (opening_display) {
-        if (type == QtFatalMsg) {
-            const CommandLine::PlatformError unknown = CommandLine::UnknownPlatform(
-                *start_arguments, qEnvironmentVariable("QT_QPA_PLATFORM"), message);
-            if (!unknown.error.isEmpty()) {
-                if (unknown.from_arguments) {
-                    std::_Exit(CommandLine::Fail(unknown.error));
-                }
-                std::fprintf(stderr, "glyphwick: %s.\n", qPrintable(unknown.error));
-                std::_Exit(1);
-            }
-            std::fprintf(stderr,
-                         "glyphwick: cannot open a window on the display (DISPLAY=%s, "
-                         "WAYLAND_DISPLAY=%s); start it on a desktop or under Xvfb.\n",
-                         qgetenv("DISPLAY").constData(), qgetenv("WAYLAND_DISPLAY").constData());
-            std::_Exit(1);
-        }
-        if (context.category != nullptr && std::string(context.category).rfind("qt.qpa", 0) == 0) {
-            return;
-        }
-    }
-    if (qt_handler != nullptr) {
-        qt_handler(type, context, message);
-    } else {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-    }
-}
+namespace {
 
 // Reading the system's fonts is a good part of the start-up. It runs on a thread of its own
 // (the font database is thread-safe) while the settings, the game's font and the first
@@ -88,6 +50,9 @@ int main(int argc, char** argv) {
         if (const std::optional<int> answered = early.Answer()) {
             return *answered;
         }
+    } else if (CommandLine::AsksForCheck(raw_arguments)) {
+        // --check never opens a window: its bad arguments are final here.
+        return CommandLine::Fail(early.error, true);
     }
     if (!CommandLine::HasDisplay(raw_arguments)) {
         if (!early.error.isEmpty()) {
@@ -99,11 +64,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    start_arguments = &raw_arguments;
-    qt_handler = qInstallMessageHandler(DisplayGuard);
-    opening_display = true;
+    glyphwick::DisplayGuard guard(raw_arguments);
     QApplication app(argc, argv);
-    opening_display = false;
+    guard.Opened();
     QApplication::setApplicationName(QStringLiteral("Glyphwick"));
     QApplication::setApplicationVersion(QStringLiteral(GLYPHWICK_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(GLYPHWICK_APP_ID));
@@ -177,12 +140,7 @@ int main(int argc, char** argv) {
         window.OpenNameFile(options.file);
     }
     if (!options.screenshot.isEmpty()) {
-        QTimer::singleShot(0, &window, [&] {
-            const bool saved = options.SaveScreenshot(window);
-            // The run ends here: the window's pending paint would draw it once more for nobody.
-            window.setUpdatesEnabled(false);
-            QCoreApplication::exit(saved ? 0 : 1);
-        });
+        options.EndWithScreenshot(window);
     }
     return QApplication::exec();
 }

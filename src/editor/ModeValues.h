@@ -6,6 +6,7 @@
 #include "editor/CharsetBitmap.h"
 #include "editor/GameKind.h"
 #include "editor/GlyphTable.h"
+#include "editor/NameFormat.h"
 
 namespace glyphwick {
 
@@ -15,15 +16,14 @@ struct ModeValues {
     CharsetBitmap charset;   // source of every glyph copy, and what the map shows
     GlyphTable glyph_table;  // output text of each cell
     GameKind game_kind = GameKind::kQuake3Arena;
-    std::string color_code = "^7";
+    std::string color_code;  // the colour code in force; empty until a mode sets one
     std::string command_prefix;
     std::string command_suffix;
     // The engines the name is written for, whose rules the name check applies: a bit per
     // value of Engine (check/NameEngines.h). None in a mode that writes for no known engine.
     std::uint32_t name_engines = 0;
-    // DarkPlaces' console reads "\\" as '\' and "$$" as '$' inside quotes (and "$name" as a
-    // setting's value), so the command line writes each '\' and '$' of the name doubled.
-    bool doubles_escapes = false;
+    // How the mode writes a glyph and the command (the game's codec).
+    const NameFormat* format = &NameFormat::Plain();
     // The art the charset shows and the colour it is drawn in (0xRRGGBB), as the modes tell
     // them apart, so that a placed glyph can be drawn again when the font changes; art 0 is
     // one that cannot be (a MOD bitmap, the generic art).

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cassert>
+#include <string_view>
 #include <vector>
 
 #include "platform/Services.h"
@@ -47,10 +48,13 @@ void NameEditor::PlaceGlyph() {
 
     switch (state_.mode.game_kind) {
         case GameKind::kQuake3Arena:
-            slot.text.assign(state_.mode.color_code).append(state_.glyph_text);
+            slot.text.clear();
+            state_.mode.format->AppendSlotText(state_.mode.color_code, state_.glyph_text,
+                                               slot.text);
             break;
         case GameKind::kOther:
-            slot.text = state_.glyph_text;
+            slot.text.clear();
+            state_.mode.format->AppendSlotText({}, state_.glyph_text, slot.text);
             break;
         default:
             services_.ShowText(
@@ -103,6 +107,23 @@ void NameEditor::RedrawGlyphs() {
     }
 }
 
+QImage NameEditor::DrawnGlyph(int cell, int art, std::uint32_t tint) const {
+    QImage glyph;
+    if (cell < 0 || cell >= CharsetBitmap::kCellCount) {
+        return glyph;
+    }
+    if (glyph_source_) {
+        if (const std::optional<CharsetBitmap> charset = glyph_source_(art, tint)) {
+            charset->CopyGlyph(CharsetBitmap::CellOrigin(cell), glyph);
+            return glyph;
+        }
+    }
+    if (art == state_.mode.art && tint == state_.mode.tint) {
+        state_.mode.charset.CopyGlyph(CharsetBitmap::CellOrigin(cell), glyph);
+    }
+    return glyph;
+}
+
 void NameEditor::NewName() {
     state_.raw_source_text.clear();
     state_.command_line_text = state_.mode.command_prefix + state_.mode.command_suffix;
@@ -122,6 +143,33 @@ void NameEditor::SelectSlot(int n) {
         return;
     }
     state_.slot_cursor = n;
+}
+
+void NameEditor::ChangeFormat(const NameFormat& from, const NameFormat& to) {
+    std::string old_glyph;
+    std::string new_glyph;
+    for (NameSlot& slot : state_.name_slots) {
+        if (slot.cell < 0) {
+            continue;
+        }
+        const std::string& glyph_text =
+            state_.mode.glyph_table[static_cast<std::size_t>(slot.cell)];
+        old_glyph.clear();
+        from.AppendSlotText({}, glyph_text, old_glyph);
+        new_glyph.clear();
+        to.AppendSlotText({}, glyph_text, new_glyph);
+        const std::string_view text = slot.text;
+        // One form's bytes may end the other's (0x80 ends U+E080 in UTF-8): the longer decides.
+        const bool in_new = text.ends_with(new_glyph);
+        if (!text.ends_with(old_glyph) || (in_new && new_glyph.size() >= old_glyph.size())) {
+            continue;
+        }
+        const std::string colour(text.substr(0, text.size() - old_glyph.size()));
+        slot.text = colour + new_glyph;
+    }
+    state_.mode.format = &to;
+    ComposeRawSource(state_.raw_source_text);
+    ComposeCommandLine(state_.mode, state_.raw_source_text, state_.command_line_text);
 }
 
 std::string NameEditor::RawSource() const {
@@ -156,18 +204,8 @@ std::string NameEditor::CommandLine() const {
 
 void NameEditor::ComposeCommandLine(const ModeValues& mode, std::string_view raw,
                                     std::string& out) {
-    out.assign(mode.command_prefix);
-    if (!mode.doubles_escapes) {
-        out.append(raw);
-    } else {
-        for (const char c : raw) {
-            if (c == '\\' || c == '$') {
-                out += c;
-            }
-            out += c;
-        }
-    }
-    out.append(mode.command_suffix);
+    out.clear();
+    mode.format->AppendCommand(mode.command_prefix, raw, mode.command_suffix, out);
 }
 
 }  // namespace glyphwick

@@ -46,9 +46,13 @@ class NameEditor {
     // Draws every placed glyph again from the glyph source: after the font changed, and after
     // slots of an earlier moment came back, so that all of them show the font in force.
     void RedrawGlyphs();
+    // Cell n as a glyph placed from (art, tint) shows now: from the glyph source, else from the
+    // charset in force when it is drawn in that colour; a null image when neither can.
+    QImage DrawnGlyph(int cell, int art, std::uint32_t tint) const;
 
     // Places glyph n of the current charset at the cursor (n from 0 to 255).
     void ClickCell(int n);
+
     // Copies the glyph at GlyphOrigin into the cursor's slot, stores GlyphText, advances.
     void PlaceGlyph();
     // Leaves the cursor's slot empty and moves on, as PlaceGlyph does for a glyph.
@@ -58,6 +62,11 @@ class NameEditor {
     void DeleteCharacter();
     // Moves the cursor to slot n (1 to 25).
     void SelectSlot(int n);
+
+    // The mode's game reads its glyphs in another form now: every placed glyph written in
+    // `from` is written again in `to`, after the colour code it has, and `to` writes the
+    // glyphs placed from now on. Slots of other modes (undo brings them back) stay as they are.
+    void ChangeFormat(const NameFormat& from, const NameFormat& to);
 
     // Composed afresh from the slots: the joined slot strings without trailing spaces.
     std::string RawSource() const;

@@ -5,6 +5,9 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <span>
+
+#include "editor/NameSlot.h"
 
 namespace glyphwick {
 
@@ -34,6 +37,9 @@ class PreviewStrip {
     static int SelectorAt(QPoint point, int marker_left_twips);
 
     static QImage Render(const NameEditor& editor, const QColor& selector_colour);
+    // The same with other slots in the boxes (25 of them).
+    static QImage Render(std::span<const NameSlot> shown_slots, int marker_left_twips,
+                         const QColor& selector_colour);
 };
 
 }  // namespace glyphwick

@@ -3,8 +3,6 @@
 #include <QtGlobal>
 #include <array>
 
-#include "games/HexDigit.h"
-
 namespace glyphwick {
 
 namespace {
@@ -91,7 +89,16 @@ constexpr std::array<GameColour, 32> kEtLegacy = {{
     {QT_TRANSLATE_NOOP("GameColours", "Light yellow"), "^O", 0xFFFF80},
 }};
 
+constexpr std::array<GameColour, 2> kQuakeHalves = {{
+    {QT_TRANSLATE_NOOP("GameColours", "White"), "", 0xD4CAB6},
+    {QT_TRANSLATE_NOOP("GameColours", "Brown"), "", 0xBB6C41},
+}};
+
 }  // namespace
+
+std::span<const GameColour> QuakeHalves() {
+    return kQuakeHalves;
+}
 
 std::span<const GameColour> ColoursOf(ColourSet set) {
     switch (set) {
@@ -121,36 +128,6 @@ std::optional<ColourSet> ColourSetOf(ModeItem item) {
         default:
             return std::nullopt;
     }
-}
-
-bool TakesHexColours(ColourSet set) {
-    return set == ColourSet::kDarkPlaces;
-}
-
-std::string HexColourCode(std::uint32_t rgb) {
-    constexpr std::string_view kDigits = "0123456789ABCDEF";
-    std::string code = "^x";
-    for (const int shift : {16, 8, 0}) {
-        const auto channel = static_cast<int>((rgb >> shift) & 0xFF);
-        // The level whose value k * 17 lies nearest; 17 * 15 = 255.
-        code += kDigits[static_cast<std::size_t>((channel + 8) / 17)];
-    }
-    return code;
-}
-
-std::optional<std::uint32_t> HexColour(std::string_view code) {
-    if (code.size() != 5 || code[0] != '^' || code[1] != 'x') {
-        return std::nullopt;
-    }
-    std::uint32_t rgb = 0;
-    for (std::size_t i = 2; i < 5; ++i) {
-        const int digit = HexDigitValue(code[i]);
-        if (digit < 0) {
-            return std::nullopt;
-        }
-        rgb = rgb << 8 | static_cast<std::uint32_t>(digit * 17);
-    }
-    return rgb;
 }
 
 }  // namespace glyphwick

@@ -20,15 +20,11 @@ struct GameColour {
 };
 
 std::span<const GameColour> ColoursOf(ColourSet set);
+// The two halves of the Quake charsets, where a glyph's colour is its half: white (cells
+// 0-127) and brown (128-255, the "red text"). No codes; the colours are the middle of the
+// built-in art's letters.
+std::span<const GameColour> QuakeHalves();
 // The colour set of a mode that has one of its own; nullopt for the Quake III Arena mode
 // (its list of bitmaps) and the modes without colours.
 std::optional<ColourSet> ColourSetOf(ModeItem item);
-// Whether the game takes any colour as "^x" and three hexadecimal digits.
-bool TakesHexColours(ColourSet set);
-
-// "^xRGB" for a colour: each channel the nearest of the 16 levels 0, 17, ..., 255.
-std::string HexColourCode(std::uint32_t rgb);
-// The colour "^xRGB" stands for; nullopt when code is not one.
-std::optional<std::uint32_t> HexColour(std::string_view code);
-
 }  // namespace glyphwick

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <algorithm>
 #include <array>
 
@@ -112,6 +114,17 @@ QStringList ExistingFolders(const QStringList& candidates) {
         }
     }
     return existing;
+}
+
+QStringList GameConfigFoldersOf(ModeItem item) {
+    const std::optional<ConfigGame> game = ConfigGameOf(item);
+    if (!game) {
+        return {};
+    }
+    return GameConfigFolderCandidatesOf(
+        *game, QDir::homePath(),
+        QProcessEnvironment::systemEnvironment().value(QStringLiteral("APPDATA")),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
 }  // namespace glyphwick

@@ -36,6 +36,10 @@ QStringList GameConfigFolderCandidatesOf(ConfigGame game, const QString& home,
 // StarCraft, Unreal Tournament).
 std::optional<ConfigGame> ConfigGameOf(ModeItem item);
 
+// The candidates of the game a mode writes for, on this machine (its home and, on Windows,
+// its roaming and Documents folders); empty for a mode without a config.
+QStringList GameConfigFoldersOf(ModeItem item);
+
 // The candidates that are folders on this machine now, in their order.
 QStringList ExistingFolders(const QStringList& candidates);
 

@@ -1,5 +1,7 @@
 #include "games/GameFamily.h"
 
+#include "games/GameColours.h"
+
 namespace glyphwick {
 
 namespace {
@@ -21,8 +23,13 @@ const GameFamilyInfo& InfoOf(GameFamily family) {
 std::optional<GameArt> GameArtOf(std::string_view bitmap) {
     for (const ColorEntry& entry : kColorList) {
         if (entry.bitmap == bitmap) {
-            // The engine reads "^c" as colour (c - '0') & 7.
-            return GameArt{GameFamily::kQuake3Arena, (entry.code[1] - '0') & 7};
+            // The engine's colour of that code: its place in the engine's table.
+            const std::span<const GameColour> table = ColoursOf(ColourSet::kIoquake3);
+            for (std::size_t i = 0; i < table.size(); ++i) {
+                if (table[i].code == entry.code) {
+                    return GameArt{GameFamily::kQuake3Arena, static_cast<int>(i)};
+                }
+            }
         }
     }
     if (bitmap == kQuakeWorldBitmap) {

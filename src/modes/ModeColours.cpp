@@ -2,21 +2,20 @@
 
 #include <QCoreApplication>
 
-#include "fonts/GameFont.h"
 #include "games/ModeCatalog.h"
+#include "names/NameCodec.h"
 #include "platform/AppSettings.h"
 
 namespace glyphwick {
 
 std::vector<ModeColours::Row> ModeColours::Rows(const std::optional<ColourSet>& colour_set,
-                                                std::uint32_t tint) const {
+                                                bool takes_hex, std::uint32_t tint) const {
     std::vector<Row> rows;
     if (!colour_set) {
         for (const ColorEntry& entry : kColorList) {
             rows.push_back({QCoreApplication::translate("ColorList", entry.name.data()),
                             std::string(entry.code),
-                            static_cast<std::uint32_t>(GameFont::EngineColour(entry.code[1] - '0') &
-                                                       0xFFFFFF)});
+                            NameCodec::Of(ModeItem::kQuake3Arena).ColourOf(entry.code)->rgb});
         }
         return rows;
     }
@@ -24,12 +23,12 @@ std::vector<ModeColours::Row> ModeColours::Rows(const std::optional<ColourSet>& 
         rows.push_back({QCoreApplication::translate("GameColours", colour.name.data()),
                         std::string(colour.code), colour.rgb});
     }
-    if (TakesHexColours(*colour_set)) {
+    if (takes_hex) {
         rows.push_back(
             {QCoreApplication::translate("GameModes", "Other colour\u2026"), {}, tint, true});
         for (const QString& code : recent_) {
             const std::string bytes = code.toStdString();
-            rows.push_back({code, bytes, HexColour(bytes).value_or(0)});
+            rows.push_back({code, bytes, NameCodec::HexColour(bytes).value_or(0)});
         }
     }
     return rows;
@@ -38,7 +37,7 @@ std::vector<ModeColours::Row> ModeColours::Rows(const std::optional<ColourSet>& 
 void ModeColours::Load(const AppSettings& settings) {
     recent_.clear();
     for (const QString& code : settings.RecentColourCodes()) {
-        if (HexColour(code.toStdString()) && !recent_.contains(code)) {
+        if (NameCodec::HexColour(code.toStdString()) && !recent_.contains(code)) {
             recent_.append(code);
         }
     }

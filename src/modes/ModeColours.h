@@ -26,9 +26,10 @@ class ModeColours {
         bool picker = false;
     };
 
-    // colour_set: the game's colours, or nullopt for Quake III Arena's list; tint: the colour
-    // in force, which the picker row shows.
-    std::vector<Row> Rows(const std::optional<ColourSet>& colour_set, std::uint32_t tint) const;
+    // colour_set: the game's colours, or nullopt for Quake III Arena's list; takes_hex: the
+    // game takes any colour as "^xRGB"; tint: the colour in force, which the picker row shows.
+    std::vector<Row> Rows(const std::optional<ColourSet>& colour_set, bool takes_hex,
+                          std::uint32_t tint) const;
 
     // The codes picked lately, from the settings (only well-formed ones: the file is the
     // user's to edit).

@@ -50,14 +50,7 @@ QStringList OutputSettings::WorkFolders(const QString& executable_dir, const QSt
 
 QStringList OutputSettings::ConfigFoldersOfMode(const QString& mode) {
     const std::optional<ModeItem> item = ModeItemOfId(mode.toStdString());
-    const std::optional<ConfigGame> game = item ? ConfigGameOf(*item) : std::nullopt;
-    if (!game) {
-        return {};
-    }
-    return GameConfigFolderCandidatesOf(
-        *game, QDir::homePath(),
-        QProcessEnvironment::systemEnvironment().value(QStringLiteral("APPDATA")),
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    return item ? GameConfigFoldersOf(*item) : QStringList();
 }
 
 OutputSettings OutputSettings::ForThisProgram() {

@@ -6,7 +6,6 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -17,12 +16,13 @@
 #include <QShortcut>
 #include <optional>
 
-#include "check/NameCheck.h"
 #include "editor/NameEditor.h"
 #include "editor/PreviewStrip.h"
 #include "editor/Twips.h"
 #include "games/ModeCatalog.h"
+#include "input/NameTyping.h"
 #include "modes/GameModes.h"
+#include "names/NameCodec.h"
 #include "output/OutputCommands.h"
 #include "platform/Services.h"
 #include "window/AccessiblePaintedWidget.h"
@@ -33,13 +33,16 @@
 #include "window/ClassicPalette.h"
 #include "window/ColorList.h"
 #include "window/ColourPanel.h"
+#include "window/EveryGameLink.h"
 #include "window/GameFontMenu.h"
 #include "window/GlyphView.h"
 #include "window/MenuStrip.h"
 #include "window/NameCheckLine.h"
+#include "window/NameCheckViews.h"
 #include "window/NameInput.h"
 #include "window/NamePreview.h"
 #include "window/OutputBox.h"
+#include "window/OwnPng.h"
 #include "window/PixelView.h"
 #include "window/PopupMenus.h"
 #include "window/SourceFrame.h"
@@ -58,14 +61,6 @@ constexpr int kNameCheckHeightTwips = 288;
 constexpr int kLayoutRightTwips = 120 + 6372;
 constexpr int kLayoutBottomTwips = kNameCheckTopTwips + kNameCheckHeightTwips;
 constexpr int kMarginTwips = 120;
-
-// One of our own PNG pictures. Told the format, the reader uses Qt's own PNG decoder at once;
-// left to find it out, it loads every image format plugin (JPEG, GIF, ...) to ask each first.
-QPixmap OwnPng(const QString& path) {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
-}
 
 }  // namespace
 
@@ -100,6 +95,8 @@ MainWindow::MainWindow(NameEditor& editor, GameModes& modes, OutputCommands& out
     input_ = new NameInput(editor_, modes_, services_,
                            {this, preview_frame_, preview_, [this] { Refresh(); },
                             output_.Settings().game_config_dirs, output_.Folders()});
+    check_ = new NameCheckViews(editor_, modes_, services_, *name_check_, *preview_, *input_, this);
+    every_game_ = new EveryGameLink(editor_, modes_, output_, *input_, this);
     // A file dropped on the read-only boxes reaches the window too.
     for (OutputBox* box : findChildren<OutputBox*>()) {
         box->setAcceptDrops(false);
@@ -231,6 +228,8 @@ void MainWindow::ConnectMenus() {
             &NameInput::OpenName);
     connect(menus_->Action(QStringLiteral("Exit")), &QAction::triggered, this,
             &MainWindow::AskExit);
+    connect(menus_->Action(QStringLiteral("EveryGame")), &QAction::triggered, this,
+            [this] { every_game_->Show(); });
     for (const ModeItemInfo& info : kModeItems) {
         const ModeItem item = info.item;
         connect(menus_->ModeAction(item), &QAction::triggered, this, [this, item] {
@@ -260,7 +259,6 @@ void MainWindow::ConnectOutput() {
     run_on(item("OpenGWKINNotepad"), &QAction::triggered, [&out] { out.OpenNameInNotepad(); });
     run_on(source_->CopyRawButton(), &QPushButton::clicked, [&out] { out.CopyRawSource(); });
     run_on(source_->CopyCommandButton(), &QPushButton::clicked, [&out] { out.CopyCommandLine(); });
-    connect(name_check_, &NameCheckLine::DetailsRequested, this, &MainWindow::ShowNameCheck);
 }
 
 void MainWindow::ConnectKeys() {
@@ -332,39 +330,21 @@ void MainWindow::Refresh() {
     if (const int shown = glyph_view_->ShownCell(); shown >= 0) {
         glyph_view_->Show(shown, editor_.Mode().charset.Glyph(CharsetBitmap::CellOrigin(shown)));
     }
-    RefreshNameCheck();
+    check_->Refresh();
+    every_game_->Refresh();
     preview_->update();
 }
 
-void MainWindow::RefreshNameCheck() {
-    const NameCheck check = NameCheck::Run(editor_);
-    name_check_->Show(check);
-    // Game data passed over while looking for the font is told here rather than in a box.
-    const std::optional<GameModes::FontNote> note = modes_.FontNoteNow();
-    name_check_->SetNote(note ? note->summary : QString(), note ? note->details : QString());
-    std::vector<NamePreview::Mark> marks;
-    marks.reserve(check.Findings().size());
-    for (const NameFinding& finding : check.Findings()) {
-        marks.push_back({finding.glyphs, finding.severity == Severity::kError, Describe(finding)});
-    }
-    preview_->SetMarks(std::move(marks));
+void MainWindow::ShowNameCheck() {
+    check_->ShowDetails();
 }
 
-void MainWindow::ShowNameCheck() {
-    if (name_check_->Details().isEmpty()) {
-        return;
-    }
-    MessageRequest request;
-    request.title = QCoreApplication::translate("MainWindow", "Name check");
-    request.text = name_check_->Details();
-    request.text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    request.icon = name_check_->HasErrors() ? MessageIcon::kWarning : MessageIcon::kInformation;
-    const bool note = name_check_->ShowsNote();
-    services_.ShowMessage(request);
-    if (note) {
-        modes_.DismissFontNote();
-        RefreshNameCheck();
-    }
+void MainWindow::ShowEveryGame() {
+    every_game_->Show();
+}
+
+EveryGameWindow* MainWindow::EveryGame() const {
+    return every_game_->Window();
 }
 
 void MainWindow::HoverCell(int n) {

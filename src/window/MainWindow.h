@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "modes/GameModes.h"
 
@@ -15,12 +16,15 @@ namespace glyphwick {
 
 class CaptionFrame;
 class CharacterMap;
+class EveryGameLink;
+class EveryGameWindow;
 class ColourPanel;
 class GameFontMenu;
 class GameModes;
 class GlyphView;
 class MenuStrip;
 class NameCheckLine;
+class NameCheckViews;
 class NameEditor;
 class NameHistory;
 class NameInput;
@@ -60,6 +64,10 @@ class MainWindow : public QWidget {
     void AskExit();
     // Shows every finding of the name check in a message box.
     void ShowNameCheck();
+    // Game > Every game…: opens the window of every game's line, or brings it to the front.
+    void ShowEveryGame();
+    // The window of every game's line, once opened; nullptr before.
+    EveryGameWindow* EveryGame() const;
 
     // The preview strip exactly as the preview shows it, one pixel per logical pixel.
     QImage PreviewImage() const;
@@ -95,7 +103,6 @@ class MainWindow : public QWidget {
     void ConnectMenus();
     void ConnectOutput();
     void ConnectKeys();
-    void RefreshNameCheck();
     void CentreOnScreen();
     // Runs a model operation, then shows the model's new state.
     void Run(const std::function<void()>& operation);
@@ -123,7 +130,9 @@ class MainWindow : public QWidget {
     OutputBox* mode_line_box_ = nullptr;
     NameCheckLine* name_check_ = nullptr;
     NameInput* input_ = nullptr;
+    NameCheckViews* check_ = nullptr;
     GameFontMenu* font_menu_ = nullptr;
+    EveryGameLink* every_game_ = nullptr;
     bool shown_before_ = false;
     bool remember_ = true;
 };

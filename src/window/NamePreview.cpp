@@ -45,8 +45,18 @@ void NamePreview::SetMarks(std::vector<Mark> marks) {
     update();
 }
 
+void NamePreview::ShowSlots(std::optional<Slots> shown_slots) {
+    if (!shown_slots && !shown_) {
+        return;
+    }
+    shown_ = std::move(shown_slots);
+    update();
+}
+
 QImage NamePreview::Strip() const {
-    QImage strip = PreviewStrip::Render(editor_, SelectorColour());
+    QImage strip = shown_
+                       ? PreviewStrip::Render(*shown_, editor_.MarkerLeftTwips(), SelectorColour())
+                       : PreviewStrip::Render(editor_, SelectorColour());
     QPainter painter(&strip);
     // A bar along the foot of the slot's selector, below the rows the bitmap export copies;
     // errors over warnings.
@@ -72,7 +82,8 @@ int NamePreview::PartCount() const {
 }
 
 QString NamePreview::PartName(int index) const {
-    const NameSlot& slot = editor_.Slot(index + 1);
+    const NameSlot& slot =
+        shown_ ? (*shown_)[static_cast<std::size_t>(index)] : editor_.Slot(index + 1);
     QString text;
     if (slot.glyph.isNull() && slot.text == NameSlot::kEmptyText) {
         text = QStringLiteral("empty");

@@ -6,18 +6,21 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "editor/NameEditor.h"
+#include "editor/NameSlot.h"
 #include "window/PaintedParts.h"
 
 namespace glyphwick {
 
-class NameEditor;
-
 // The black preview strip: shows the editor's slots as the preview strip renders them and
 // turns clicks on the slot selectors into slot choices. Left and Right (Home, End) move the
-// cursor by keyboard. Assistive technology sees a list of the 25 slots, the cursor's selected.
+// cursor by keyboard. Assistive technology sees a list of the 25 slots, the cursor's
+// selected.
 class NamePreview : public QWidget, public PaintedParts {
     Q_OBJECT
 
@@ -35,6 +38,11 @@ class NamePreview : public QWidget, public PaintedParts {
         QString text;
     };
     void SetMarks(std::vector<Mark> marks);
+    using Slots = std::array<NameSlot, NameEditor::kSlotCount>;
+    // Other slots to show in place of the editor's (the name as others see it); nullopt shows
+    // the editor's again.
+    void ShowSlots(std::optional<Slots> shown_slots);
+    bool ShowsOtherSlots() const { return shown_.has_value(); }
     // The preview strip as shown, marks included.
     QImage Strip() const;
 
@@ -68,6 +76,7 @@ class NamePreview : public QWidget, public PaintedParts {
     const NameEditor& editor_;
     int pressed_slot_ = 0;
     std::vector<Mark> marks_;
+    std::optional<Slots> shown_;
 };
 
 }  // namespace glyphwick

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/NameHistory.h"
 #include "fonts/GameFonts.h"
 #include "games/GlyphTables.h"
+#include "input/NameHistory.h"
 #include "modes/GameModes.h"
 #include "platform/AppSettings.h"
 #include "support/FakeServices.h"
@@ -710,7 +710,7 @@ TEST_F(GameFontModesTest, SwitchingTheFontRedrawsEveryPlacedGlyphInItsOwnColour)
         auto w = Started();
         ASSERT_TRUE(w->modes.Choose(c.item));
         ASSERT_TRUE(w->modes.ShowsGameFont());
-        NameHistory history(w->editor);
+        NameHistory history(w->editor, w->modes);
         for (const Placed& p : c.placed) {
             if (p.code != nullptr) {
                 w->modes.ChooseColor(w->modes.RowOfCode(p.code));

@@ -11,6 +11,7 @@
 #include "fonts/GameFont.h"
 #include "games/GameColours.h"
 #include "games/GlyphTables.h"
+#include "input/NameHistory.h"
 #include "modes/GameModes.h"
 #include "platform/AppSettings.h"
 #include "support/FakeServices.h"
@@ -125,7 +126,7 @@ TEST_F(CurrentGamesTest, EachGameHasItsModeColoursAndEngines) {
         EXPECT_EQ(mode.glyph_table, Quake3ArenaTable());
         EXPECT_EQ(mode.game_kind, GameKind::kQuake3Arena);
         EXPECT_EQ(mode.color_code, "^7");
-        EXPECT_EQ(mode.doubles_escapes, c.escapes);
+        EXPECT_EQ(mode.format->Escapes('$'), c.escapes);
         EXPECT_EQ(EngineSet::FromBits(mode.name_engines), c.engines);
         EXPECT_EQ(w->editor.CommandLineText(), "name \"\" //GWK G2 v4.26");
 
@@ -145,7 +146,7 @@ TEST_F(CurrentGamesTest, LeavingAGameForQuakeThreeArenaTakesItsColoursAndEscapes
     auto w = In(ModeItem::kDarkPlaces);
     ASSERT_TRUE(w->modes.Choose(ModeItem::kQuake3Arena));
     EXPECT_FALSE(w->modes.ColourSwatches());
-    EXPECT_FALSE(w->editor.Mode().doubles_escapes);
+    EXPECT_FALSE(w->editor.Mode().format->Escapes('$'));
     EXPECT_EQ(w->modes.ColourRows().size(), kColorList.size());
     EXPECT_EQ(w->modes.RowOfCode("^8"), -1);
     w->Place("", "a$");
@@ -173,28 +174,80 @@ TEST_F(CurrentGamesTest, DarkPlacesDoublesBackslashAndDollarInTheCommandOnly) {
     EXPECT_FALSE(NameCheck::Run(q->editor).Clean());
 }
 
-TEST(HexColourCodeTest, EachChannelTakesTheNearestOfSixteenLevels) {
-    struct Case {
-        std::uint32_t rgb;
-        std::string code;
-    };
-    const std::vector<Case> cases = {
-        {0x000000, "^x000"}, {0xFFFFFF, "^xFFF"},
-        {0xFF8800, "^xF80"}, {0x080808, "^x000"},  // 8 lies nearer 0 than 17
-        {0x090909, "^x111"},                       // 9 lies nearer 17
-        {0x7F807F, "^x787"},                       // 127 is level 7 (119), 128 level 8 (136)
-        {0x123456, "^x135"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(HexColourCode(c.rgb), c.code) << std::hex << c.rgb;
-        // The code's own colour maps back to the same code.
-        ASSERT_TRUE(HexColour(c.code).has_value());
-        EXPECT_EQ(HexColourCode(*HexColour(c.code)), c.code);
-    }
-    EXPECT_EQ(HexColour("^xF80"), 0xFF8800u);
-    EXPECT_EQ(HexColour("^xf80"), 0xFF8800u);
-    for (const char* bad : {"^xF8", "^xF8G", "^yF80", "xF80", "^xF800", ""}) {
-        EXPECT_FALSE(HexColour(bad).has_value()) << bad;
+// Xonotic reads its text as UTF-8: the DarkPlaces mode writes the glyphs outside printable
+// ASCII as U+E000 + byte, three bytes each, unless the user asks for classic DarkPlaces. The
+// choice rewrites the name in force, is remembered, and the check counts the bytes written.
+TEST_F(CurrentGamesTest, DarkPlacesWritesXonoticsUtf8UnlessAskedForOneByteEach) {
+    QTemporaryDir settings_dir;
+    const QString settings_file = settings_dir.filePath("glyphwick.ini");
+    auto w = In(ModeItem::kDarkPlaces);
+    AppSettings settings(settings_file);
+    w->modes.SetSettings(&settings);
+    ASSERT_EQ(w->modes.DarkPlacesForm(), GlyphForm::kPrivateUtf8);
+    w->Place("^1", std::string("\x80"
+                               "a\x01\x1F",
+                               4));
+    ASSERT_TRUE(w->modes.ChooseCode("^x37C"));
+    w->Place("", "$");
+    const std::string utf8 = "^1\xEE\x82\x80^1a^1\xEE\x80\x81^1\xEE\x80\x9F^x37C$";
+    const std::string bytes = "^1\x80^1a^1\x01^1\x1F^x37C$";
+    EXPECT_EQ(w->editor.RawSourceText(), utf8);
+    EXPECT_EQ(w->editor.CommandLineText(),
+              "name \"" + utf8.substr(0, utf8.size() - 1) + "$$\" //GWK G2 v4.26");
+
+    w->modes.SetDarkPlacesForm(GlyphForm::kBytes);
+    EXPECT_EQ(w->editor.RawSourceText(), bytes);
+    EXPECT_EQ(w->editor.RawSource(), bytes);
+    EXPECT_EQ(w->editor.CommandLineText(),
+              "name \"" + bytes.substr(0, bytes.size() - 1) + "$$\" //GWK G2 v4.26");
+    // Glyphs placed from now on follow the choice.
+    w->Place("", "\x81");
+    EXPECT_EQ(w->editor.RawSource(), bytes + "^x37C\x81");
+    w->modes.SetDarkPlacesForm(GlyphForm::kPrivateUtf8);
+    EXPECT_EQ(w->editor.RawSource(), utf8 + "^x37C\xEE\x82\x81");
+
+    // Another mode is not touched by the choice, and the next run keeps it.
+    w->modes.SetDarkPlacesForm(GlyphForm::kBytes);
+    auto q = In(ModeItem::kOpenArena);
+    q->modes.SetDarkPlacesForm(GlyphForm::kPrivateUtf8);
+    q->Place("^1", "\x80");
+    EXPECT_EQ(q->editor.RawSource(), "^1\x80");
+    AppSettings reread(settings_file);
+    World next(data.path());
+    next.modes.SetSettings(&reread);
+    EXPECT_EQ(next.modes.DarkPlacesForm(), GlyphForm::kBytes);
+    ASSERT_TRUE(next.modes.Choose(ModeItem::kDarkPlaces));
+    next.Place("^1", "\x80");
+    EXPECT_EQ(next.editor.RawSource(), "^1\x80");
+
+    // Undo brings back glyphs placed before the switch, in the form in force.
+    auto h = In(ModeItem::kDarkPlaces);
+    NameHistory history(h->editor, h->modes);
+    history.Record(QStringLiteral("Place"), [&] { h->Place("^1", "\x80"); });
+    history.Record(QStringLiteral("Place"), [&] { h->Place("^1", "\x81"); });
+    h->modes.SetDarkPlacesForm(GlyphForm::kBytes);
+    EXPECT_EQ(h->editor.RawSource(), "^1\x80^1\x81");
+    history.Undo();
+    EXPECT_EQ(h->editor.RawSource(), "^1\x80");
+    EXPECT_EQ(h->editor.RawSourceText(), "^1\x80");
+    history.Redo();
+    EXPECT_EQ(h->editor.CommandLineText(), "name \"^1\x80^1\x81\" //GWK G2 v4.26");
+
+    // 16 glyphs of cell 0x80, each "^x37C": 128 bytes in Xonotic's form, one more than the
+    // game keeps; 96 one byte each.
+    for (const GlyphForm form : {GlyphForm::kPrivateUtf8, GlyphForm::kBytes}) {
+        auto d = In(ModeItem::kDarkPlaces);
+        d->modes.SetDarkPlacesForm(form);
+        ASSERT_TRUE(d->modes.ChooseCode("^x37C"));
+        d->Place("", std::string(16, '\x80'));
+        const NameCheck check = NameCheck::Run(d->editor);
+        if (form == GlyphForm::kBytes) {
+            EXPECT_TRUE(check.Clean());
+            continue;
+        }
+        ASSERT_EQ(check.Findings().size(), 1u);
+        EXPECT_EQ(check.Findings()[0].effect, NameEffect::kCut);
+        EXPECT_EQ(check.Findings()[0].glyphs, std::uint32_t{1} << 16);
     }
 }
 

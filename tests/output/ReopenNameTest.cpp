@@ -11,8 +11,9 @@
 #include "check/NameCheck.h"
 #include "games/GlyphLookup.h"
 #include "games/GlyphTables.h"
-#include "names/NameOpener.h"
-#include "names/NameTyping.h"
+#include "games/ModeIds.h"
+#include "input/NameOpener.h"
+#include "input/NameTyping.h"
 #include "support/TestCharsets.h"
 
 namespace glyphwick {
@@ -74,9 +75,11 @@ std::vector<int> SlotCells(const NameEditor& editor) {
 
 // Names that hold every byte a slot of the mode can hold, 25 glyphs at a time: each byte by
 // the cell typing gives it, a space as an empty slot (outside the hexadecimal mode, where
-// every cell is two digits). In the Quake III Arena mode the glyphs run through the colours,
-// and a space glyph ends a name, which leaves its colour code at the end of the raw source.
-std::vector<std::vector<Unit>> NamesWithEveryByte(const GlyphTable& table, bool coloured) {
+// every cell is two digits). In the modes with colours the glyphs run through the colour
+// list's colours (colours: how many), and a space glyph ends a name, which leaves its colour
+// code at the end of the raw source.
+std::vector<std::vector<Unit>> NamesWithEveryByte(const GlyphTable& table, int colours) {
+    const bool coloured = colours > 0;
     const GlyphLookup lookup(table);
     std::vector<Unit> all;
     if (lookup.Kind() == TableKind::kHexadecimal) {
@@ -102,7 +105,8 @@ std::vector<std::vector<Unit>> NamesWithEveryByte(const GlyphTable& table, bool 
         const std::size_t last = std::min(all.size(), first + NameEditor::kSlotCount);
         for (std::size_t i = first; i < last; ++i) {
             if (coloured) {
-                name.push_back({Unit::kColour, static_cast<int>(i % 8)});
+                name.push_back(
+                    {Unit::kColour, static_cast<int>(i % static_cast<std::size_t>(colours))});
             }
             name.push_back(all[i]);
         }
@@ -123,9 +127,9 @@ std::vector<std::vector<Unit>> NamesWithEveryByte(const GlyphTable& table, bool 
 
 struct ModeCase {
     ModeItem item;
-    ModeItem start;     // where the second world starts, so reopening must switch
-    ModeItem detected;  // the mode a reopened name of this kind switches to
-    bool colours;       // names with colour codes
+    ModeItem start;  // where the second world starts, so reopening must switch
+    // How both worlds write DarkPlaces text: one byte a glyph, as every mode did before.
+    GlyphForm form = GlyphForm::kBytes;
 };
 
 class ReopenNameTest : public ::testing::Test {
@@ -136,8 +140,10 @@ class ReopenNameTest : public ::testing::Test {
         ASSERT_TRUE(testing::MakeCharset(kModTag).save(mod_path, "BMP"));
     }
 
+    // A MOD item from the mode it belongs to, whose table and codec it keeps.
     void Enter(ReopenWorld& world, ModeItem item) {
-        if (item == ModeItem::kQuakeWorldMod || item == ModeItem::kHexen2Mod) {
+        if (const std::optional<ModeItem> base = ModBase(item)) {
+            ASSERT_TRUE(world.modes.Choose(*base));
             world.services.QueueFile(mod_path);
         }
         ASSERT_TRUE(world.modes.Choose(item));
@@ -161,29 +167,45 @@ class ReopenNameTest : public ::testing::Test {
 };
 
 TEST_F(ReopenNameTest, ASavedNameReopensByteForByteInEveryMode) {
+    // Every mode, reopened in a world started in a mode of another kind of name: the mode
+    // comes back, by the one game that reads the name or by the user's pick among those that
+    // do (the fake services pick the mode it was saved in).
     const std::vector<ModeCase> cases = {
-        {ModeItem::kQuakeWorld, ModeItem::kQuake3Arena, ModeItem::kQuakeWorld, false},
-        // A MOD item entered from the start mode keeps the Quake III Arena table.
-        {ModeItem::kQuakeWorldMod, ModeItem::kQuakeWorld, ModeItem::kQuake3Arena, false},
-        {ModeItem::kQuake2, ModeItem::kQuake3Arena, ModeItem::kQuakeWorld, false},
-        {ModeItem::kRivCtfVikingServerMod, ModeItem::kQuake3Arena, ModeItem::kRivCtfVikingServerMod,
-         false},
-        {ModeItem::kHexen2, ModeItem::kIcq, ModeItem::kQuakeWorld, false},
-        {ModeItem::kHexen2Mod, ModeItem::kRivCtfVikingServerMod, ModeItem::kQuake3Arena, false},
-        {ModeItem::kIcq, ModeItem::kQuake3Arena, ModeItem::kIcq, false},
-        {ModeItem::kQuake3Arena, ModeItem::kQuakeWorld, ModeItem::kQuake3Arena, true},
-        {ModeItem::kStarCraft, ModeItem::kQuake2, ModeItem::kIcq, false},
-        {ModeItem::kUnrealTournament, ModeItem::kRivCtfVikingServerMod, ModeItem::kIcq, false},
+        {ModeItem::kQuakeWorld, ModeItem::kQuake3Arena},
+        {ModeItem::kQuakeWorldMod, ModeItem::kQuake3Arena},
+        {ModeItem::kQuake2, ModeItem::kIcq},
+        {ModeItem::kRivCtfVikingServerMod, ModeItem::kQuake3Arena},
+        {ModeItem::kHexen2, ModeItem::kIcq},
+        {ModeItem::kHexen2Mod, ModeItem::kRivCtfVikingServerMod},
+        {ModeItem::kIcq, ModeItem::kQuake3Arena},
+        {ModeItem::kQuake3Arena, ModeItem::kQuakeWorld},
+        {ModeItem::kStarCraft, ModeItem::kQuake2},
+        {ModeItem::kUnrealTournament, ModeItem::kRivCtfVikingServerMod},
+        {ModeItem::kOpenArena, ModeItem::kQuakeWorld},
+        {ModeItem::kIoquake3, ModeItem::kHexen2},
+        {ModeItem::kDarkPlaces, ModeItem::kIcq},
+        {ModeItem::kDarkPlaces, ModeItem::kQuakeWorld, GlyphForm::kPrivateUtf8},
+        {ModeItem::kEtLegacy, ModeItem::kQuake2},
+        {ModeItem::kUrbanTerror, ModeItem::kQuakeWorld},
     };
     for (const ModeCase& c : cases) {
         const std::string mode_name(InfoOf(c.item).object_name);
-        SCOPED_TRACE(mode_name);
+        SCOPED_TRACE(mode_name + (c.form == GlyphForm::kPrivateUtf8 ? " (UTF-8)" : ""));
         ReopenWorld source;
         ReopenWorld other;
         ASSERT_TRUE(source.Ready() && other.Ready());
+        source.modes.SetDarkPlacesForm(c.form);
+        other.modes.SetDarkPlacesForm(c.form);
         Enter(source, c.item);
         const GlyphTable& table = source.editor.Mode().glyph_table;
-        const std::vector<std::vector<Unit>> names = NamesWithEveryByte(table, c.colours);
+        int colours = 0;
+        if (source.modes.ColorListEnabled()) {
+            for (const GameModes::ColourRow& row : source.modes.ColourRows()) {
+                colours += row.picker ? 0 : 1;
+            }
+        }
+        std::vector<std::vector<Unit>> names = NamesWithEveryByte(table, colours);
+        const std::string caption(InfoOf(c.item).caption);
         // What the names hold: every byte of the table's entries, or every cell in the
         // hexadecimal mode.
         std::set<std::string> wanted;
@@ -203,10 +225,19 @@ TEST_F(ReopenNameTest, ASavedNameReopensByteForByteInEveryMode) {
             Build(source, names[i]);
             const NameEditor::State built = source.editor.SaveState();
             for (const NameSlot& slot : built.name_slots) {
+                // Xonotic's form writes a glyph's byte as three: what it holds is the cell's.
+                if (c.form == GlyphForm::kPrivateUtf8) {
+                    if (slot.cell >= 0) {
+                        for (const char b : table[static_cast<std::size_t>(slot.cell)]) {
+                            held.insert(std::string(1, b));
+                        }
+                    }
+                    continue;
+                }
                 // A glyph's colour code is not its byte.
                 const std::size_t code =
                     source.editor.Mode().game_kind == GameKind::kQuake3Arena && slot.text.size() > 1
-                        ? 2
+                        ? slot.text.size() - 1
                         : 0;
                 if (hex && slot.text.size() == 2) {
                     held.insert(slot.text);
@@ -227,14 +258,23 @@ TEST_F(ReopenNameTest, ASavedNameReopensByteForByteInEveryMode) {
             EXPECT_EQ(reopened.command_line_text, built.command_line_text);
             EXPECT_EQ(source.modes.ModeLine(), InfoOf(c.item).mode_line);
 
-            // From another mode: the line's form chooses the mode; the same slot texts and
-            // cells, the same Raw Source Code and Command Line.
+            // From another mode: the games that read the line give the mode; the same slot
+            // texts and cells, the same Raw Source Code and Command Line.
             if (names[i].empty()) {
                 continue;  // an empty name says nothing of its mode
             }
             Enter(other, c.start);
+            other.services.item_requests.clear();
+            other.services.QueueItemNamed(QString::fromStdString(caption));
+            if (ModBase(c.item)) {
+                other.services.QueueFile(mod_path);
+            }
             ASSERT_TRUE(other.Open(path).has_value());
-            EXPECT_EQ(other.modes.ModeLine(), InfoOf(c.detected).mode_line);
+            EXPECT_EQ(other.modes.CurrentItem(), c.item);
+            for (const ItemChoiceRequest& request : other.services.item_requests) {
+                EXPECT_TRUE(request.items.contains(QString::fromStdString(caption)));
+                EXPECT_LE(request.items.size(), 6);
+            }
             EXPECT_EQ(SlotTexts(other.editor), SlotTexts(source.editor));
             EXPECT_EQ(SlotCells(other.editor), SlotCells(source.editor));
             EXPECT_EQ(other.editor.SlotCursor(), built.slot_cursor);
@@ -365,22 +405,46 @@ TEST_F(ReopenNameTest, TheLastNameLineOfAConfigIsTakenWhenAllAgree) {
     EXPECT_EQ(w.editor.RawSourceText(), "^1A");
 }
 
-TEST_F(ReopenNameTest, AGameLineWithoutOurMarkIsReadInTheCurrentModeUnlessItHasCodes) {
+TEST_F(ReopenNameTest, AGameLineIsReadInTheCurrentModeWhereItsGameReadsIt) {
     struct Case {
         ModeItem start;
         std::string file;
+        QStringList asked;  // the modes offered, when the current mode does not read the line
         std::string mode_line;
         std::string raw;
     };
+    const QStringList quake3_family = {"Quake3: Arena/Q3Demo",    "OpenArena",
+                                       "ioquake3/Quake3e",        "DarkPlaces (Xonotic)",
+                                       "Enemy Territory: Legacy", "Urban Terror"};
     std::vector<Case> cases = {
-        {ModeItem::kQuake2, "set name \"Bob\" u\n", "Mode: Quake2 (ASCII Standard)", "Bob"},
-        {ModeItem::kIcq, "name \"Bob\"\n", "Mode: ICQ (Instant Messenger Software)", "Bob"},
+        {ModeItem::kQuake2, "set name \"Bob\" u\n", {}, "Mode: Quake2 (ASCII Standard)", "Bob"},
+        {ModeItem::kIcq, "name \"Bob\"\n", {}, "Mode: ICQ (Instant Messenger Software)", "Bob"},
         // Uncoded glyphs are white in the game.
-        {ModeItem::kQuake3Arena, "name \"Bob\"\n", "Mode: Quake III: Arena", "^7B^7o^7b"},
-        {ModeItem::kQuakeWorld, "name \"^2Bob\"\n", "Mode: Quake III: Arena", "^2B^2o^2b"},
-        {ModeItem::kQuakeWorld, "seta name \"Bob\"\n", "Mode: Quake III: Arena", "^7B^7o^7b"},
-        {ModeItem::kQuake3Arena, "name \"4A\"u\n",
-         std::string(InfoOf(ModeItem::kRivCtfVikingServerMod).mode_line), "4A"},
+        {ModeItem::kQuake3Arena, "name \"Bob\"\n", {}, "Mode: Quake III: Arena", "^7B^7o^7b"},
+        // QuakeWorld would show the code as glyphs: the games that read it are offered.
+        {ModeItem::kQuakeWorld, "name \"^2Bob\"\n", quake3_family, "Mode: Quake III: Arena",
+         "^2B^2o^2b"},
+        {ModeItem::kQuakeWorld, "seta name \"Bob\"\n", quake3_family, "Mode: Quake III: Arena",
+         "^7B^7o^7b"},
+        {ModeItem::kQuake3Arena,
+         "name \"4A\"u\n",
+         {},
+         std::string(InfoOf(ModeItem::kRivCtfVikingServerMod).mode_line),
+         "4A"},
+        // Only the games whose own colour a code is: OpenArena's orange, and the two that also
+        // have a ninth colour; ioquake3 reads "^8" only as another black.
+        {ModeItem::kQuakeWorld,
+         "name \"^8Oa\"\n",
+         {"OpenArena", "DarkPlaces (Xonotic)", "Enemy Territory: Legacy"},
+         "Mode: OpenArena",
+         "^8O^8a"},
+        // One game reads it: no question.
+        {ModeItem::kQuake3Arena, "name \"^x37CX\"\n", {}, "Mode: DarkPlaces (Xonotic)", "^x37CX"},
+        {ModeItem::kOpenArena, "name \"^[a^Ob\"\n", {}, "Mode: Enemy Territory: Legacy", "^[a^Ob"},
+        // "^H" is ET: Legacy's own dark green; ioquake3 reads it only as another black.
+        {ModeItem::kIoquake3, "name \"^Ha\"\n", {}, "Mode: Enemy Territory: Legacy", "^Ha"},
+        // The current mode reads it: it stays.
+        {ModeItem::kEtLegacy, "name \"^1a^2b\"\n", {}, "Mode: Enemy Territory: Legacy", "^1a^2b"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -394,10 +458,31 @@ TEST_F(ReopenNameTest, AGameLineWithoutOurMarkIsReadInTheCurrentModeUnlessItHasC
         }
         const QString path = world.PathOf(QStringLiteral("game.cfg"));
         ASSERT_TRUE(WriteBytes(path, QByteArray::fromStdString(c.file)));
+        if (!c.asked.isEmpty()) {
+            world.services.QueueItemNamed(c.asked.first());
+        }
         ASSERT_TRUE(world.Open(path).has_value());
+        if (c.asked.isEmpty()) {
+            EXPECT_TRUE(world.services.item_requests.empty());
+        } else {
+            ASSERT_EQ(world.services.item_requests.size(), 1u);
+            EXPECT_EQ(world.services.item_requests[0].items, c.asked);
+        }
         EXPECT_EQ(world.modes.ModeLine(), c.mode_line);
         EXPECT_EQ(world.editor.RawSourceText(), c.raw);
     }
+
+    // A cancelled pick changes nothing.
+    ReopenWorld world;
+    ASSERT_TRUE(world.Ready() && world.modes.Choose(ModeItem::kQuakeWorld));
+    world.editor.ClickCell(65);
+    const NameEditor::State before = world.editor.SaveState();
+    const QString path = world.PathOf(QStringLiteral("coded.cfg"));
+    ASSERT_TRUE(WriteBytes(path, "name \"^1Red\"\n"));
+    world.services.QueueItemChoice(std::nullopt);
+    EXPECT_FALSE(world.Open(path).has_value());
+    EXPECT_TRUE(world.editor.SaveState() == before);
+    EXPECT_EQ(world.modes.CurrentItem(), ModeItem::kQuakeWorld);
 }
 
 TEST_F(ReopenNameTest, CharactersWithoutAGlyphAndOverlongNamesAreReported) {

@@ -71,9 +71,13 @@ std::optional<int> FakeServices::ChooseItem(const ItemChoiceRequest& request) {
     if (item_choices_.empty()) {
         return request.default_item;
     }
-    const std::optional<int> choice = item_choices_.front();
+    const auto choice = item_choices_.front();
     item_choices_.pop_front();
-    return choice;
+    if (const auto* text = std::get_if<QString>(&choice)) {
+        const qsizetype at = request.items.indexOf(*text);
+        return at < 0 ? std::nullopt : std::optional<int>(static_cast<int>(at));
+    }
+    return std::get<std::optional<int>>(choice);
 }
 
 std::optional<std::uint32_t> FakeServices::ChooseColour(const QString& title,

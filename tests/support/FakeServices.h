@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/Services.h"
@@ -49,6 +50,8 @@ class FakeServices : public Services {
     }
     void SetClipboardWorks(bool works) { clipboard_works_ = works; }
     void QueueItemChoice(std::optional<int> choice) { item_choices_.push_back(choice); }
+    // Chooses the item of that text, whichever place the list gives it (none: cancelled).
+    void QueueItemNamed(const QString& text) { item_choices_.push_back(text); }
     // The next wait window is cancelled before the change is made: its result is a cancelled
     // one with this text, and no key is made.
     void QueueWaitCancel(QString reason) { wait_cancels_.push_back(std::move(reason)); }
@@ -74,7 +77,7 @@ class FakeServices : public Services {
     std::deque<MessageAnswer> answers_;
     std::deque<std::optional<FileChoice>> file_choices_;
     std::deque<RegistryResult> registry_results_;
-    std::deque<std::optional<int>> item_choices_;
+    std::deque<std::variant<std::optional<int>, QString>> item_choices_;
     std::deque<std::optional<std::uint32_t>> colours_;
     std::deque<QString> wait_cancels_;
     bool clipboard_works_ = true;

@@ -255,8 +255,9 @@ TEST_F(KeyboardTest, EveryMenuCommandRunsFromTheKeyboard) {
             ++run;
         }
     }
-    // 23 commands, and the five games played today.
-    EXPECT_EQ(run, 28);
+    // 25 commands (the two of DarkPlaces text among them), the five games played today, and
+    // Every game.
+    EXPECT_EQ(run, 31);
 }
 
 // Tab walks every control that takes input, in the order they read.

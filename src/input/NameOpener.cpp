@@ -1,4 +1,4 @@
-#include "names/NameOpener.h"
+#include "input/NameOpener.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -10,7 +10,10 @@
 #include "games/GameConfigFolders.h"
 #include "games/GlyphLookup.h"
 #include "games/ModeCatalog.h"
+#include "games/ModeIds.h"
+#include "input/NameReaders.h"
 #include "modes/GameModes.h"
+#include "names/NameCodec.h"
 #include "names/NameLines.h"
 #include "platform/DialogFolders.h"
 #include "platform/Environment.h"
@@ -25,98 +28,6 @@ namespace {
 
 QString ErrorPrefix() {
     return QCoreApplication::translate("NameOpener", "ERROR - ");
-}
-
-bool IsColourCode(std::string_view name, std::size_t i) {
-    return name[i] == '^' && i + 1 < name.size() && name[i + 1] >= '0' && name[i + 1] <= '7';
-}
-
-bool HasColourCode(std::string_view name) {
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (IsColourCode(name, i)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Whether the name is as the Quake III Arena mode writes one: each glyph a colour code and
-// its byte, each empty slot a bare space, a last space glyph trimmed down to its code.
-bool WrittenInQuake3Arena(std::string_view name) {
-    bool coded = false;
-    std::size_t i = 0;
-    while (i < name.size()) {
-        if (name[i] == ' ') {
-            ++i;
-        } else if (IsColourCode(name, i)) {
-            coded = true;
-            i += 3;
-        } else {
-            return false;
-        }
-    }
-    return coded;
-}
-
-// The name as DarkPlaces' console reads the line: inside the quotes "\\" is one backslash,
-// "$$" one dollar sign, and "\"" a double quote that does not end the name. A line this
-// program wrote runs to our mark and doubles every '\' and '$' of the name, so only the pairs
-// are undone there; any other line is read from its opening quote to the first quote that no
-// backslash escapes, or to the end of the line.
-std::string DarkPlacesName(const NameLine& line) {
-    const bool ours = line.marked || line.command == NameLine::Command::kMarkOnly;
-    const std::string_view text =
-        ours ? std::string_view(line.name) : std::string_view(line.text).substr(line.name_start);
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-        if (!ours && text[i] == '"') {
-            break;
-        }
-        out += text[i];
-        if (((text[i] == '\\' || text[i] == '$') && next == text[i]) ||
-            (!ours && text[i] == '\\' && next == '"')) {
-            out.back() = next;
-            ++i;
-        }
-    }
-    return out;
-}
-
-// The name the line holds, as the game of the current mode reads it.
-std::string NameOf(const NameLine& line, const ModeValues& mode) {
-    return mode.doubles_escapes ? DarkPlacesName(line) : line.name;
-}
-
-// The mode a name line asks for; nullopt: the current mode takes it.
-std::optional<ModeItem> ModeFor(const NameLine& line, const ModeValues& mode) {
-    const TableKind kind = KindOfTable(mode.glyph_table);
-    const bool in_quake3 = mode.game_kind == GameKind::kQuake3Arena;
-    const auto unless = [](bool already, ModeItem item) {
-        return already ? std::nullopt : std::optional<ModeItem>(item);
-    };
-    if (line.hex) {
-        return unless(kind == TableKind::kHexadecimal, ModeItem::kRivCtfVikingServerMod);
-    }
-    if (line.command == NameLine::Command::kMarkOnly) {
-        return unless(kind == TableKind::kGeneric, ModeItem::kIcq);
-    }
-    const std::string name = NameOf(line, mode);
-    const bool quake3 = line.command == NameLine::Command::kSeta ||
-                        (line.marked ? WrittenInQuake3Arena(name) : HasColourCode(name));
-    if (quake3) {
-        return unless(in_quake3, ModeItem::kQuake3Arena);
-    }
-    if (!line.marked) {
-        return std::nullopt;
-    }
-    // Our end mark after a name command: a Quake-family mode wrote it, or the Quake III one
-    // an empty name.
-    if (line.name.empty()) {
-        return unless(in_quake3 || kind == TableKind::kQuakeFamily, ModeItem::kQuake3Arena);
-    }
-    return unless(!in_quake3 && kind == TableKind::kQuakeFamily, ModeItem::kQuakeWorld);
 }
 
 // A line as the pick list shows it: control characters as visible symbols.
@@ -149,6 +60,45 @@ NameOpener::NameOpener(NameEditor& editor, GameModes& modes, NameTyping& typing,
       typing_(typing),
       services_(services),
       sidebar_dirs_(std::move(sidebar_dirs)) {}
+
+NameOpener::ModeChoice NameOpener::ModeToOpenIn(const NameLine& line, const QString& path) {
+    const ModeItem current = modes_.CurrentItem();
+    const std::vector<ModeItem> readers = ModesThatRead(line);
+    const bool current_reads = ReadsAsWell(modes_.CurrentCodec(), line, readers) ||
+                               std::find(readers.begin(), readers.end(), current) != readers.end();
+    if (readers.empty() || current_reads) {
+        return {};
+    }
+    // An empty name is the same in every game that reads it.
+    if (line.name.empty() || readers.size() == 1) {
+        const bool quake3 =
+            std::find(readers.begin(), readers.end(), ModeItem::kQuake3Arena) != readers.end();
+        return {false, line.name.empty() && quake3 ? ModeItem::kQuake3Arena : readers.front()};
+    }
+    ItemChoiceRequest request;
+    request.title = QCoreApplication::translate("NameOpener", "Open Name");
+    request.label = QCoreApplication::translate(
+                        "NameOpener", "Several games read the name in \"%1\". Which one is it for?")
+                        .arg(QFileInfo(path).fileName());
+    for (const ModeItem item : readers) {
+        const std::string_view caption = InfoOf(item).caption;
+        request.items.push_back(
+            QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    }
+    // The game whose config folder holds the file, where one does.
+    const QString folder = QFileInfo(path).absolutePath();
+    for (std::size_t i = 0; i < readers.size(); ++i) {
+        if (ExistingFolders(GameConfigFoldersOf(readers[i])).contains(folder)) {
+            request.default_item = static_cast<int>(i);
+            break;
+        }
+    }
+    const std::optional<int> pick = services_.ChooseItem(request);
+    if (!pick || *pick < 0 || *pick >= static_cast<int>(readers.size())) {
+        return {true, std::nullopt};
+    }
+    return {false, readers[static_cast<std::size_t>(*pick)]};
+}
 
 void NameOpener::Report(const QString& text) {
     services_.ShowText(text);
@@ -243,22 +193,27 @@ std::optional<NameTyping::Outcome> NameOpener::OpenFile(const QString& path) {
     }
     const NameLine& line = lines[chosen];
 
-    if (const std::optional<ModeItem> item = ModeFor(line, editor_.Mode())) {
-        // A switch that fails has told the user and left everything as it was.
-        if (!modes_.Choose(*item)) {
+    const ModeChoice mode = ModeToOpenIn(line, path);
+    if (mode.cancelled) {
+        return std::nullopt;
+    }
+    // A MOD item keeps the glyph table of the mode it is chosen in: its own game's. A switch
+    // that fails has told the user and left everything as it was.
+    if (mode.item) {
+        const std::optional<ModeItem> base = ModBase(*mode.item);
+        if ((base && !modes_.Choose(*base)) || !modes_.Choose(*mode.item)) {
             return std::nullopt;
         }
     }
     typing_.CancelCaret();
     editor_.NewName();
     // A name without codes is white in the game.
-    if (editor_.Mode().game_kind == GameKind::kQuake3Arena && !line.hex) {
-        const int white = modes_.RowOfCode(kColorList[0].code);
-        if (editor_.Mode().color_code != kColorList[0].code && white >= 0) {
-            modes_.ChooseColor(white);
-        }
+    const NameCodec& codec = modes_.CurrentCodec();
+    if (codec.HasColours() && !line.hex) {
+        const std::string white = codec.WhiteCode();
+        modes_.ChooseCode(white);
     }
-    NameTyping::Outcome outcome = typing_.PlaceName(NameOf(line, editor_.Mode()), line.hex);
+    NameTyping::Outcome outcome = typing_.PlaceName(codec.NameOfLine(line), line.hex);
     outcome.changed = true;
     if (outcome.refused > 0) {
         Report(QCoreApplication::translate(

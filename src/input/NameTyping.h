@@ -14,8 +14,9 @@ class NameEditor;
 // Text turned into glyphs: typed characters, pasted text and reopened names. A character
 // places the cell whose table entry it is, as a click on that cell would; a space leaves an
 // empty slot (an empty slot is a space in every name), except in the hexadecimal mode, where
-// it is the glyph "20". In the Quake III Arena mode `^` and a digit 0-7 choose the colour for
-// the glyphs after it, as the game reads them.
+// it is the glyph "20". In the modes with colour codes a code of the game (`^` and a digit in
+// Quake III Arena, `^xRGB` in DarkPlaces, ...) chooses the colour for the glyphs after it, as
+// the game reads it; the mode's codec says which bytes are one.
 class NameTyping {
   public:
     NameTyping(NameEditor& editor, GameModes& modes);
@@ -47,25 +48,19 @@ class NameTyping {
     bool AlternateAvailable() const;
     bool Alternate() const { return alternate_; }
     void SetAlternate(bool on) { alternate_ = on; }
-    // A `^` was typed in the Quake III Arena mode; the next key decides what it is.
-    bool CaretPending() const { return caret_pending_; }
-    void CancelCaret() { caret_pending_ = false; }
-
-    // The colour list row of the code `^` + digit ('0' to '7'), or -1.
-    static int ColourRowOf(char digit);
+    // The start of a colour code was typed; the next keys decide what it is.
+    bool CaretPending() const { return !pending_code_.empty(); }
+    void CancelCaret() { pending_code_.clear(); }
 
   private:
     void TypeByte(unsigned char byte, const GlyphLookup& lookup, Outcome& outcome);
     void PlaceByte(unsigned char byte, const GlyphLookup& lookup, bool alternate, Outcome& outcome);
-    void ChooseColour(char digit);
-    // PlaceName, with the characters the code page has no byte for counted as refused.
-    Outcome PlacePasted(std::string name, bool hex_pairs);
-    bool InQuake3Arena() const;
+    void ChooseCode(const std::string& code);
 
     NameEditor& editor_;
     GameModes& modes_;
     bool alternate_ = false;
-    bool caret_pending_ = false;
+    std::string pending_code_;  // the start of a colour code, typed
 };
 
 }  // namespace glyphwick

@@ -4,7 +4,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "names/NameTyping.h"
+#include "games/ModeCatalog.h"
+#include "input/NameTyping.h"
 
 namespace glyphwick {
 
@@ -12,13 +13,15 @@ class DialogFolders;
 class GameModes;
 class NameEditor;
 class Services;
+struct NameLine;
 
 // Reopening a saved name: File > Open Name…, a file named on the command line or dropped on
 // the window. The file's name lines are found (the last is taken, or the user picks one when
-// they differ) and the name is placed from slot 1 by the paste rule, after switching to the
-// mode the line's form names: the hexadecimal suffix, Quake III colour codes, `seta`, or our
-// end mark alone (the generic modes). A file that cannot be read, is too large, is not text
-// or holds no name line is reported and changes nothing.
+// they differ) and the name is placed from slot 1 by the paste rule, in the mode whose game
+// reads it: the current mode where it is one of them, the one mode that reads it, else the
+// one the user picks from those (the game whose config folder holds the file first). A file
+// that cannot be read, is too large, is not text or holds no name line is reported and
+// changes nothing.
 class NameOpener {
   public:
     // Config files are small; a limit keeps a wrong choice from filling the memory.
@@ -34,6 +37,13 @@ class NameOpener {
     void SetDialogFolders(DialogFolders* folders) { folders_ = folders; }
 
   private:
+    // The mode to read the line in: the item to switch to (none: the current mode reads it),
+    // or cancelled when the user cancelled the choice between several.
+    struct ModeChoice {
+        bool cancelled = false;
+        std::optional<ModeItem> item;
+    };
+    ModeChoice ModeToOpenIn(const NameLine& line, const QString& path);
     void Report(const QString& text);
 
     NameEditor& editor_;
