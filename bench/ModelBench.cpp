@@ -175,14 +175,18 @@ struct GameFontModel : Model {
     }
 };
 
+// Each switch follows a red colour click, timed with it: the font keeps the charset of the last
+// colour asked for, and the switch back to white must tint it again.
 void BM_Quake3SwitchGameFont(benchmark::State& state) {
     if (!QFileInfo::exists(kOpenArena)) {
         state.SkipWithError("OpenArena's data is not installed");
         return;
     }
     GameFontModel model;
+    model.modes->Choose(ModeItem::kQuake3Arena);
     const auto start = Clock::now();
     for (auto _ : state) {
+        model.modes->ChooseColor(1);
         if (!model.modes->Choose(ModeItem::kQuake3Arena) || !model.modes->ShowsGameFont()) {
             state.SkipWithError("the game's font did not load");
             return;

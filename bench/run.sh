@@ -41,11 +41,15 @@ measure() {  # prints "<milliseconds> <peak KiB>"
   echo "$(( (end - start) / 1000 )) $(cat "$tmp/rss")"
 }
 "$bin/glyphwick" --screenshot "$tmp/warm.png" >/dev/null 2>&1  # warm the file cache
-"$bin/bare_window" --screenshot "$tmp/warm.png" >/dev/null 2>&1
+# The bare window takes the size of glyphwick's window (from the PNG header of its picture),
+# so both draw and write as many pixels.
+size=$(od -An -tu1 -j16 -N8 "$tmp/warm.png" |
+  awk '{printf "%dx%d", (($1 * 256 + $2) * 256 + $3) * 256 + $4, (($5 * 256 + $6) * 256 + $7) * 256 + $8}')
+"$bin/bare_window" --screenshot "$tmp/warm.png" --size "$size" >/dev/null 2>&1
 for ((i = 0; i < runs; i++)); do
   measure "$bin/glyphwick" --screenshot "$tmp/app.png" >>"$tmp/app"
-  measure "$bin/bare_window" --screenshot "$tmp/bare.png" >>"$tmp/bare"
-  measure "$bin/bare_window" --screenshot "$tmp/label.png" --label >>"$tmp/label"
+  measure "$bin/bare_window" --screenshot "$tmp/bare.png" --size "$size" >>"$tmp/bare"
+  measure "$bin/bare_window" --screenshot "$tmp/label.png" --label --size "$size" >>"$tmp/label"
 done
 # Start-up in a home whose game data makes the font search work hard (bench/CrowdedGameData.h:
 # a remembered game folder with a pk3 of 100,000 entries, ~/.q3a/baseq3 with 50,000 files)
@@ -63,12 +67,12 @@ for ((i = 0; i < runs; i++)); do
   done
 done
 col() { cut -d' ' -f"$1" "$tmp/$2" | median; }
-echo "== Whole process, median of $runs runs each"
+echo "== Whole process, median of $runs runs each (windows of $size pixels)"
 report() {  # what, unit divisor, unit, app value, reference value, reference name, goal
   awk -v a="$4" -v b="$5" -v d="$2" -v u="$3" -v w="$1" -v r="$6" -v g="$7" \
     'BEGIN { printf "%s: glyphwick %.1f %s, %s %.1f %s, ratio %.2f%s\n", w, a/d, u, r, b/d, u, a/b, g }'
 }
 report "start-up to first frame" 1000 ms "$(col 1 app)" "$(col 1 bare)" "bare Qt window" " (goal <= 1.25)"
-report "start-up to first frame" 1000 ms "$(col 1 app)" "$(col 1 label)" "bare window with one text label" ""
+report "start-up to first frame" 1000 ms "$(col 1 app)" "$(col 1 label)" "bare window with one text label" " (goal <= 1.15)"
 report "peak memory" 1024 MiB "$(col 2 app)" "$(col 2 bare)" "bare Qt window" " (goal <= 1.30)"
 report "start-up in a crowded home" 1000 ms "$(col 1 crowded)" "$(col 1 clean)" "a clean home" " (goal <= 1.20)"

@@ -7,6 +7,7 @@
 #include <QLibrary>
 #include <QLibraryInfo>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <cstdio>
@@ -252,6 +253,15 @@ QString CommandLine::CheckFiles(GameFonts& fonts) const {
         }
     }
     return {};
+}
+
+void CommandLine::EndWithScreenshot(QWidget& window) const {
+    QTimer::singleShot(0, &window, [this, &window] {
+        const bool saved = SaveScreenshot(window);
+        // The run ends here: the window's pending paint would draw it once more for nobody.
+        window.setUpdatesEnabled(false);
+        QCoreApplication::exit(saved ? 0 : 1);
+    });
 }
 
 bool CommandLine::SaveScreenshot(QWidget& window) const {

@@ -49,6 +49,9 @@ struct CommandLine {
     // --screenshot: saves a picture of the window as a PNG file; false (after saying why on
     // stderr) when it cannot be written.
     bool SaveScreenshot(QWidget& window) const;
+    // Once the event loop has shown the window: saves the screenshot and ends the run (exit
+    // code 1 when it could not be saved).
+    void EndWithScreenshot(QWidget& window) const;
 
     // Prints the one line of a bad command line; returns the exit code for it (that of
     // --check's errors when the arguments hold --check).

@@ -1,9 +1,11 @@
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QStyleFactory>
-#include <QTimer>
 #include <cstdio>
+#include <future>
 #include <optional>
+#include <system_error>
 
 #include "app/CommandLine.h"
 #include "app/DisplayGuard.h"
@@ -20,6 +22,21 @@
 #include "window/Translations.h"
 
 using glyphwick::CommandLine;
+
+namespace {
+
+// Reading the system's fonts is a good part of the start-up. It runs on a thread of its own
+// (the font database is thread-safe) while the settings, the game's font and the first
+// controls are made; the first text measured waits for it.
+std::future<void> ReadSystemFontsAhead() {
+    try {
+        return std::async(std::launch::async, [] { (void)QFontDatabase::families(); });
+    } catch (const std::system_error&) {
+        return {};  // no thread to spare: the fonts are read when first needed
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QStringList raw_arguments;
@@ -61,6 +78,7 @@ int main(int argc, char** argv) {
     if (const std::optional<int> answered = options.Answer()) {
         return *answered;
     }
+    const std::future<void> system_fonts = ReadSystemFontsAhead();
     // One look on every system, unless -style asks for another: the layout is measured in
     // pixels and drawn for this style.
     if (!CommandLine::AsksForStyle(raw_arguments)) {
@@ -86,6 +104,8 @@ int main(int argc, char** argv) {
     glyphwick::NameEditor editor(services);
     glyphwick::GameModes modes(editor, services, glyphwick::DataDirectory());
     modes.SetGameFonts(&fonts);
+    // The disk is searched for the game's font while the window is built.
+    modes.SearchStartFontAhead();
     glyphwick::OutputCommands output(editor, services);
     // An unattended run shows the defaults and leaves the remembered mode and folders alone.
     const bool remember = options.screenshot.isEmpty();
@@ -120,8 +140,7 @@ int main(int argc, char** argv) {
         window.OpenNameFile(options.file);
     }
     if (!options.screenshot.isEmpty()) {
-        QTimer::singleShot(0, &window,
-                           [&] { QCoreApplication::exit(options.SaveScreenshot(window) ? 0 : 1); });
+        options.EndWithScreenshot(window);
     }
     return QApplication::exec();
 }

@@ -91,12 +91,14 @@ bool IsIndexed(QImage::Format format) {
 // Decodes data into a picture whose bytes all hold fill before the decoder runs. Most of
 // Qt's decoders (BMP, PNG, JPEG, PNM, XBM) write into the picture they are given, and a short
 // or broken file leaves some pixels unwritten: they keep fill instead of whatever the heap
-// held.
-Decoded Decode(const QByteArray& data, uchar fill) {
+// held. A known format ("bmp") goes straight to Qt's own decoder; left to find it out, the
+// reader loads every image format plugin to ask each first.
+Decoded Decode(const QByteArray& data, uchar fill, const QByteArray& kind) {
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, kind);
+    reader.setAutoDetectImageFormat(kind.isEmpty());
     reader.setAllocationLimit(static_cast<int>(kMaxPixelBytes / (1024 * 1024)));
     const QSize size = reader.size();
     if (size.isValid() && IsTooLarge(size)) {
@@ -192,15 +194,15 @@ QImage TrueColour(QImage picture, QImage other) {
 // is colour 0, which need not be black, and a decoder that made its own picture may have left
 // anything in it: those are decoded once more, over 0xFF bytes, and a pixel that differs
 // between the two was not supplied.
-CharsetLoadResult LoadWithQt(QByteArrayView data) {
+CharsetLoadResult LoadWithQt(QByteArrayView data, const QByteArray& format = {}) {
     const QByteArray bytes = QByteArray::fromRawData(data.data(), data.size());
-    Decoded first = Decode(bytes, 0x00);
+    Decoded first = Decode(bytes, 0x00, format);
     if (first.picture.isNull()) {
         return Failure(first.error);
     }
     QImage second;
     if (!first.in_place || IsIndexed(first.picture.format())) {
-        Decoded again = Decode(bytes, 0xff);
+        Decoded again = Decode(bytes, 0xff, format);
         if (again.picture.isNull()) {
             return Failure(again.error);
         }
@@ -242,7 +244,7 @@ CharsetLoadResult LoadBmp(const BmpHeader& bmp, QByteArrayView data) {
             return Failure(HoldsNoPixels());
         }
     }
-    CharsetLoadResult loaded = LoadWithQt(data);
+    CharsetLoadResult loaded = LoadWithQt(data, "bmp");
     if (loaded.bitmap) {
         loaded.damage = MissingRows(bmp, static_cast<int>(bmp.Height() - rows));
     }
@@ -251,7 +253,7 @@ CharsetLoadResult LoadBmp(const BmpHeader& bmp, QByteArrayView data) {
 
 }  // namespace
 
-CharsetBitmap::CharsetBitmap() : surface_(BlackSurface()) {}
+CharsetBitmap::CharsetBitmap() = default;
 
 CharsetBitmap::CharsetBitmap(QImage surface) : surface_(std::move(surface)) {}
 
@@ -295,12 +297,20 @@ std::optional<CharsetBitmap> CharsetBitmap::FromImage(const QImage& picture) {
     return CharsetBitmap(std::move(surface));
 }
 
+const QImage& CharsetBitmap::Surface() const {
+    if (surface_.isNull()) {
+        static const QImage kBlack = BlackSurface();
+        return kBlack;
+    }
+    return surface_;
+}
+
 QPoint CharsetBitmap::CellOrigin(int n) {
     return {kCellSize * (n % 16), kCellSize * (n / 16)};
 }
 
 QImage CharsetBitmap::Glyph(QPoint origin) const {
-    return surface_.copy(origin.x(), origin.y(), kCellSize, kCellSize);
+    return Surface().copy(origin.x(), origin.y(), kCellSize, kCellSize);
 }
 
 void CharsetBitmap::CopyGlyph(QPoint origin, QImage& glyph) const {
@@ -310,15 +320,16 @@ void CharsetBitmap::CopyGlyph(QPoint origin, QImage& glyph) const {
         glyph = Glyph(origin);
         return;
     }
-    if (glyph.size() != QSize(kCellSize, kCellSize) || glyph.format() != surface_.format()) {
-        glyph = QImage(kCellSize, kCellSize, surface_.format());
+    const QImage& surface = Surface();
+    if (glyph.size() != QSize(kCellSize, kCellSize) || glyph.format() != surface.format()) {
+        glyph = QImage(kCellSize, kCellSize, surface.format());
     }
     // A glyph placed over and over (the last slot, a slot selected again) keeps its buffer.
     const auto row_bytes = static_cast<std::size_t>(kCellSize) * sizeof(QRgb);
     const qsizetype target_stride = glyph.bytesPerLine();
-    const qsizetype source_stride = surface_.bytesPerLine();
+    const qsizetype source_stride = surface.bytesPerLine();
     uchar* target = glyph.bits();
-    const uchar* source = surface_.constBits() + origin.y() * source_stride +
+    const uchar* source = surface.constBits() + origin.y() * source_stride +
                           static_cast<qsizetype>(origin.x() * static_cast<int>(sizeof(QRgb)));
     for (int y = 0; y < kCellSize; ++y) {
         std::memcpy(target, source, row_bytes);

@@ -19,7 +19,9 @@ class CharsetBitmap {
     static constexpr int kCellSize = 16;
     static constexpr int kCellCount = 256;
 
-    // All black: the map of a charset that could not be loaded.
+    // All black: the map of a charset that could not be loaded. Every such bitmap shares one
+    // black picture, made when one is first looked at: the editor starts with one that the
+    // start mode's charset replaces unseen.
     CharsetBitmap();
 
     // A Windows bitmap is checked against its headers before anything is allocated for its
@@ -38,14 +40,14 @@ class CharsetBitmap {
     QImage Glyph(QPoint origin) const;
     // The same, written into glyph; reuses glyph's pixels when it holds them alone.
     void CopyGlyph(QPoint origin, QImage& glyph) const;
-    const QImage& Surface() const { return surface_; }
+    const QImage& Surface() const;
 
-    bool operator==(const CharsetBitmap& other) const { return surface_ == other.surface_; }
+    bool operator==(const CharsetBitmap& other) const { return Surface() == other.Surface(); }
 
   private:
     explicit CharsetBitmap(QImage surface);
 
-    QImage surface_;  // kSize x kSize, Format_RGB32
+    QImage surface_;  // kSize x kSize, Format_RGB32; null: all black
 };
 
 struct CharsetLoadResult {

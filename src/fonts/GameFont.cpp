@@ -129,7 +129,12 @@ CharsetBitmap GameFont::TintedCharset(QRgb tint) const {
     if (!tinted_) {
         return *CharsetBitmap::FromImage(picture_);
     }
-    const bool black = (tint & 0xFFFFFF) == 0;
+    const QRgb rgb = tint & 0xFFFFFF;
+    if (last_tinted_ && last_tinted_->first == rgb) {
+        return last_tinted_->second;
+    }
+    const bool black = rgb == 0;
+    const bool white = rgb == 0xFFFFFF;
     const std::vector<quint8> outline = black ? OutlineOf(picture_) : std::vector<quint8>();
     QImage surface(kSide, kSide, QImage::Format_RGB32);
     for (int y = 0; y < kSide; ++y) {
@@ -138,15 +143,24 @@ CharsetBitmap GameFont::TintedCharset(QRgb tint) const {
         for (int x = 0; x < kSide; ++x) {
             const QRgb texel = in[x];
             const int alpha = qAlpha(texel);
-            out[x] = qRgb(Blend(qRed(texel), qRed(tint), alpha),
-                          Blend(qGreen(texel), qGreen(tint), alpha),
-                          Blend(qBlue(texel), qBlue(tint), alpha));
+            // What Blend gives, without its divisions, for the texels most fonts are made of:
+            // clear ones, and opaque ones in white.
+            if (alpha == 0) {
+                out[x] = qRgb(0, 0, 0);
+            } else if (alpha == 255 && white) {
+                out[x] = texel;
+            } else {
+                out[x] = qRgb(Blend(qRed(texel), qRed(tint), alpha),
+                              Blend(qGreen(texel), qGreen(tint), alpha),
+                              Blend(qBlue(texel), qBlue(tint), alpha));
+            }
             if (black && outline[static_cast<std::size_t>(y * kSide + x)] != 0) {
                 out[x] = kOutline;
             }
         }
     }
-    return *CharsetBitmap::FromImage(surface);
+    last_tinted_.emplace(rgb, *CharsetBitmap::FromImage(surface));
+    return last_tinted_->second;
 }
 
 }  // namespace glyphwick

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QRgb>
 #include <initializer_list>
+#include <optional>
+#include <utility>
 
 #include "editor/CharsetBitmap.h"
 #include "gamedata/IndexedImage.h"
@@ -25,7 +27,8 @@ class GameFont {
     // each texel times the colour, blended over black. Black glyphs get a grey outline on the
     // transparent pixels around them, so they can be seen on the black map.
     CharsetBitmap Charset(int colour) const;
-    // The same in any colour (the colour matters for a tinted font only).
+    // The same in any colour (the colour matters for a tinted font only). The last colour
+    // asked for is kept: asked again, it costs no tinting.
     CharsetBitmap TintedCharset(QRgb tint) const;
     // A built-in charset drawn in white on black, times the colour: what the engine's multiply
     // makes of white glyphs.
@@ -42,6 +45,7 @@ class GameFont {
 
     QImage picture_;  // the texels (tinted) or the finished surface
     bool tinted_ = false;
+    mutable std::optional<std::pair<QRgb, CharsetBitmap>> last_tinted_;  // by RGB, no alpha
 };
 
 }  // namespace glyphwick

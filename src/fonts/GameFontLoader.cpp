@@ -46,8 +46,9 @@ GameFontLoad FirstGood(GameFileSearch& search, const char* name, Decode decode) 
     return {};
 }
 
-DataResult<GameFont> Quake3Font(const Found& file) {
-    DataResult<TgaImage> picture = TgaImage::Parse(file.bytes, kMaxTgaSide);
+// Takes the file's bytes: the font's picture is made of them.
+DataResult<GameFont> Quake3Font(Found& file) {
+    DataResult<TgaImage> picture = TgaImage::Parse(std::move(file.bytes), kMaxTgaSide);
     if (!picture.Ok()) {
         return DataResult<GameFont>::Failure(picture.Error());
     }

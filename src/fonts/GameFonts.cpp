@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <system_error>
+#include <utility>
 
 #include "gamedata/GameFileSearch.h"
 #include "platform/AppSettings.h"
@@ -35,6 +37,37 @@ void GameFonts::UseForThisRun(GameFamily family, const QString& location) {
     SearchAgain(family);
 }
 
+void GameFonts::SearchAhead(GameFamily family, int colour) {
+    const auto index = static_cast<std::size_t>(family);
+    if (!WantsGameFont(family) || found_[index] || ahead_[index].valid()) {
+        return;
+    }
+    try {
+        ahead_[index] =
+            std::async(std::launch::async, [family, colour, where = WhereToSearch(family)] {
+                GameFontLoad load = Search(family, where);
+                if (load.font) {
+                    (void)load.font->Charset(colour);
+                }
+                return load;
+            });
+    } catch (const std::system_error&) {
+        // No thread to spare: Find searches when it is asked.
+    }
+}
+
+void GameFonts::TakeAhead(GameFamily family) {
+    std::future<GameFontLoad>& ahead = ahead_[static_cast<std::size_t>(family)];
+    if (ahead.valid()) {
+        found_[static_cast<std::size_t>(family)] = ahead.get();
+    }
+}
+
+void GameFonts::DropAhead(GameFamily family) {
+    // Waits for the search to end: it may not outlive what it was started for.
+    ahead_[static_cast<std::size_t>(family)] = {};
+}
+
 const GameFontLoad& GameFonts::Load(GameFamily family) {
     static const GameFontLoad kBuiltInArt;
     if (!WantsGameFont(family)) {
@@ -44,28 +77,47 @@ const GameFontLoad& GameFonts::Load(GameFamily family) {
 }
 
 const GameFontLoad& GameFonts::Find(GameFamily family) {
+    TakeAhead(family);
     std::optional<GameFontLoad>& found = found_[static_cast<std::size_t>(family)];
     if (!found) {
-        found = Search(family);
+        found = Search(family, WhereToSearch(family));
     }
     return *found;
 }
 
-const GameFontLoad* GameFonts::Searched(GameFamily family) const {
+const GameFontLoad* GameFonts::Searched(GameFamily family) {
+    TakeAhead(family);
     const std::optional<GameFontLoad>& found = found_[static_cast<std::size_t>(family)];
     return found ? &*found : nullptr;
 }
 
 void GameFonts::SearchAgain(GameFamily family) {
+    DropAhead(family);
     found_[static_cast<std::size_t>(family)].reset();
 }
 
 void GameFonts::Keep(GameFamily family, GameFontLoad load) {
+    DropAhead(family);
     found_[static_cast<std::size_t>(family)] = std::move(load);
 }
 
-GameFontLoad GameFonts::Search(GameFamily family) const {
-    const QString& run_location = run_locations_[static_cast<std::size_t>(family)];
+GameFonts::Where GameFonts::WhereToSearch(GameFamily family) const {
+    Where where;
+    where.run_location = run_locations_[static_cast<std::size_t>(family)];
+    if (!where.run_location.isEmpty()) {
+        return where;
+    }
+    // A picked folder that is gone (the game was moved or removed) is passed over.
+    const QString picked = PickedFolder(family);
+    if (!picked.isEmpty() && QFileInfo::exists(picked)) {
+        where.places.append(picked);
+    }
+    where.places.append(places_.Candidates(family));
+    return where;
+}
+
+GameFontLoad GameFonts::Search(GameFamily family, const Where& where) {
+    const QString& run_location = where.run_location;
     if (!run_location.isEmpty()) {
         GameFontLoad load = GameFontLoader::Load(family, run_location);
         if (load.outcome == GameFontLoad::Outcome::kNotFound) {
@@ -76,16 +128,9 @@ GameFontLoad GameFonts::Search(GameFamily family) const {
         }
         return load;
     }
-    // A picked folder that is gone (the game was moved or removed) is passed over.
-    QStringList places;
-    const QString picked = PickedFolder(family);
-    if (!picked.isEmpty() && QFileInfo::exists(picked)) {
-        places.append(picked);
-    }
-    places.append(places_.Candidates(family));
     // A place that cannot be read is passed over for the next one.
     std::vector<GameFileSearch::Skipped> skipped;
-    for (const QString& place : places) {
+    for (const QString& place : where.places) {
         if (!QFileInfo::exists(place)) {
             continue;
         }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
+#include <future>
 #include <optional>
 
 #include "fonts/GameDataPlaces.h"
@@ -28,6 +30,12 @@ class GameFonts {
     // whatever the settings say. Nothing is remembered.
     void UseForThisRun(GameFamily family, const QString& location);
 
+    // Starts the search Find would run on a thread of its own, so that the disk is read while
+    // the window is being built; Load and Find take its result. The font found is drawn in
+    // the engine colour the first mode will show it in (GameFont keeps it). Nothing is started
+    // when the game's font is not wanted or was searched already.
+    void SearchAhead(GameFamily family, int colour);
+
     // The font a mode of this game shows: kNotFound when the user chose the built-in art or
     // the game's data is nowhere to be found.
     const GameFontLoad& Load(GameFamily family);
@@ -35,7 +43,7 @@ class GameFonts {
     // usable font; the places passed over on the way are in the result.
     const GameFontLoad& Find(GameFamily family);
     // What the last search found, or nullptr when none was run.
-    const GameFontLoad* Searched(GameFamily family) const;
+    const GameFontLoad* Searched(GameFamily family);
     // The next Find searches the disk again.
     void SearchAgain(GameFamily family);
     // What a folder the user just picked holds, kept as the game's search result.
@@ -50,12 +58,25 @@ class GameFonts {
     QString FolderToOffer(GameFamily family) const;
 
   private:
-    GameFontLoad Search(GameFamily family) const;
+    // Where a search looks: the location for this run, else the places in order. Taken from
+    // the settings on the caller's thread.
+    struct Where {
+        QString run_location;
+        QStringList places;
+    };
+    Where WhereToSearch(GameFamily family) const;
+    // Reads the disk only, so it may run on a thread of its own.
+    static GameFontLoad Search(GameFamily family, const Where& where);
+    // The search started ahead becomes the family's result (waiting for it), or is dropped.
+    void TakeAhead(GameFamily family);
+    void DropAhead(GameFamily family);
 
     AppSettings& settings_;
     GameDataPlaces places_;
     std::array<QString, kGameFamilies.size()> run_locations_;
     std::array<std::optional<GameFontLoad>, kGameFamilies.size()> found_;
+    // Declared last: destroyed first, each waits for its search to end.
+    std::array<std::future<GameFontLoad>, kGameFamilies.size()> ahead_;
 };
 
 }  // namespace glyphwick

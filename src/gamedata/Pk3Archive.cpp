@@ -90,7 +90,7 @@ struct Pk3Archive::Source {
     }
 
     // Up to wanted bytes at pos: from the window where it holds them, else straight from the
-    // device for a large read (an entry's data), else from a window read afresh at pos.
+    // device for a large read (an entry's data), else from a window read afresh around pos.
     qint64 ReadAt(char* buffer, qint64 wanted) {
         const qint64 end = window_start + window.size();
         if (pos >= window_start && pos < end) {
@@ -98,11 +98,15 @@ struct Pk3Archive::Source {
             std::copy_n(window.constData() + (pos - window_start), count, buffer);
             return count;
         }
-        if (!device->seek(pos)) {
-            return -1;
-        }
         if (wanted >= kWindow) {
-            return device->read(buffer, wanted);
+            return device->seek(pos) ? device->read(buffer, wanted) : -1;
+        }
+        // A window that would reach past the end ends there instead: minizip looks for the
+        // directory's end backwards, 1 KiB at a time over the last 64 KiB, and one window
+        // then holds all of it rather than one read each step.
+        const qint64 start = std::max<qint64>(0, std::min(pos, size - kWindow));
+        if (!device->seek(start)) {
+            return -1;
         }
         window.resize(static_cast<qsizetype>(kWindow));
         const qint64 got = device->read(window.data(), kWindow);
@@ -111,9 +115,13 @@ struct Pk3Archive::Source {
             return -1;
         }
         window.resize(static_cast<qsizetype>(got));
-        window_start = pos;
-        const qint64 count = std::min(wanted, got);
-        std::copy_n(window.constData(), count, buffer);
+        window_start = start;
+        // The file may have become shorter than it was.
+        if (pos >= start + got) {
+            return 0;
+        }
+        const qint64 count = std::min(wanted, start + got - pos);
+        std::copy_n(window.constData() + (pos - start), count, buffer);
         return count;
     }
 };

@@ -1,6 +1,9 @@
 #include "gamedata/TgaImage.h"
 
 #include <QCoreApplication>
+#include <QSysInfo>
+#include <algorithm>
+#include <cstring>
 
 #include "gamedata/ByteReader.h"
 #include "platform/PluralCount.h"
@@ -22,9 +25,35 @@ QRgb ReadPixel(ByteReader& reader, int bytes_per_pixel) {
     return qRgba(red, green, blue, alpha);
 }
 
+// The pixels of a plain 32-bit picture are blue, green, red and alpha bytes: in a
+// little-endian word, exactly what ARGB32 holds. So the picture is the file's own bytes, moved
+// to the front (where they are aligned as ARGB32 needs) and turned top row first in place.
+// Empty when the bytes cannot be used so.
+QImage FromOwnBytes(QByteArray& data, qsizetype offset, int width, int height, bool top_down) {
+    if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian) {
+        return {};
+    }
+    char* bytes = data.data();  // the array's own copy, if it was shared
+    if (reinterpret_cast<quintptr>(bytes) % alignof(QRgb) != 0) {
+        return {};
+    }
+    const qsizetype row_bytes = static_cast<qsizetype>(width) * 4;
+    std::memmove(bytes, bytes + offset, static_cast<std::size_t>(row_bytes * height));
+    if (!top_down) {
+        for (int y = 0; y < height / 2; ++y) {
+            char* top = bytes + y * row_bytes;
+            std::swap_ranges(top, top + row_bytes, bytes + (height - 1 - y) * row_bytes);
+        }
+    }
+    auto* owner = new QByteArray(std::move(data));
+    return QImage(
+        reinterpret_cast<uchar*>(owner->data()), width, height, row_bytes, QImage::Format_ARGB32,
+        [](void* array) { delete static_cast<QByteArray*>(array); }, owner);
+}
+
 }  // namespace
 
-Result TgaImage::Parse(QByteArrayView data, int max_side) {
+Result TgaImage::Parse(QByteArray data, int max_side) {
     ByteReader reader(data);
     const quint8 id_length = reader.U8();
     const quint8 colour_map_type = reader.U8();
@@ -83,6 +112,16 @@ Result TgaImage::Parse(QByteArrayView data, int max_side) {
                 .arg(pixels * bytes_per_pixel));
     }
 
+    const bool top_down = (descriptor & 0x20) != 0;
+    if (type == kPlain && bytes_per_pixel == 4) {
+        // Checked above to hold every pixel.
+        QImage own = FromOwnBytes(data, reader.Position(), width, height, top_down);
+        if (!own.isNull()) {
+            TgaImage picture;
+            picture.image_ = std::move(own);
+            return picture;
+        }
+    }
     QImage image(width, height, QImage::Format_ARGB32);
     if (image.isNull()) {
         return Result::Failure(
@@ -90,7 +129,6 @@ Result TgaImage::Parse(QByteArrayView data, int max_side) {
                 .arg(width)
                 .arg(height));
     }
-    const bool top_down = (descriptor & 0x20) != 0;
     qint64 done = 0;
     int x = 0;
     int row = 0;

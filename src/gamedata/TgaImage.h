@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArrayView>
+#include <QByteArray>
 #include <QImage>
 
 #include "gamedata/DataResult.h"
@@ -15,8 +15,10 @@ class TgaImage {
   public:
     static constexpr qsizetype kHeaderSize = 18;
 
-    // Pictures wider or higher than max_side are refused before anything is allocated.
-    static DataResult<TgaImage> Parse(QByteArrayView data, int max_side);
+    // Pictures wider or higher than max_side are refused before anything is allocated. A
+    // plain 32-bit picture is made of data's own bytes, rearranged in place: handed over with
+    // std::move, a font costs no second copy of its pixels.
+    static DataResult<TgaImage> Parse(QByteArray data, int max_side);
 
     // Top row first, unpremultiplied ARGB (alpha 255 for 24-bit pictures).
     const QImage& Image() const { return image_; }

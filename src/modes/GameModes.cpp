@@ -49,6 +49,11 @@ void GameModes::StartUp() {
     editor_.Mode().name_engines = EnginesOf(ModeItem::kQuake3Arena).engines.Bits();
 }
 
+void GameModes::SearchStartFontAhead() {
+    // The art SetupQ3A loads.
+    art_.SearchFontAhead(kQuake3WhiteBitmap);
+}
+
 const NameCodec& GameModes::CurrentCodec() const {
     const auto* codec = dynamic_cast<const NameCodec*>(editor_.Mode().format);
     return codec != nullptr ? *codec : NameCodec::Of(state_.item);

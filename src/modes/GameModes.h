@@ -44,6 +44,9 @@ class GameModes {
     // Enters the Quake III Arena mode at program start. A missing charset is reported and
     // leaves an empty map; the program still starts.
     void StartUp();
+    // Starts looking for the game font StartUp shows on a thread of its own, to be found by
+    // the time StartUp needs it.
+    void SearchStartFontAhead();
 
     // Runs one Game menu item. A cancelled choice or a charset that cannot be loaded leaves
     // everything as it was (the failure is reported); returns whether the item took effect.

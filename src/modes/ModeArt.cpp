@@ -38,6 +38,12 @@ std::uint32_t Rgb(QRgb colour) {
 ModeArt::ModeArt(NameEditor& editor, Services& services, QString data_dir, ModeState& state)
     : editor_(editor), services_(services), data_dir_(std::move(data_dir)), state_(state) {}
 
+void ModeArt::SearchFontAhead(std::string_view relative) {
+    if (const std::optional<GameArt> art = GameArtOf(relative); art && fonts_ != nullptr) {
+        fonts_->SearchAhead(art->family, art->colour);
+    }
+}
+
 QString ModeArt::BitmapPath(std::string_view relative) const {
     return data_dir_ + QLatin1Char('/') +
            QString::fromLatin1(relative.data(), static_cast<qsizetype>(relative.size()));

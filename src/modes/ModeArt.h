@@ -35,6 +35,10 @@ class ModeArt {
     // of failing the mode.
     void SetStartingUp(bool starting_up) { starting_up_ = starting_up; }
 
+    // Starts looking for the game's font in place of this built-in art on a thread of its own,
+    // so that it is found by the time the art is shown.
+    void SearchFontAhead(std::string_view relative);
+
     const QString& DataDir() const { return data_dir_; }
     QString BitmapPath(std::string_view relative) const;
 

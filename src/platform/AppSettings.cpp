@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtGlobal>
 #include <optional>
 
@@ -57,25 +58,40 @@ QString CannotWrite(const QString& file, const QString& reason) {
 }
 
 // QSettings reads and writes the INI format only through a file it opens itself, and it opens
-// a FIFO as readily as a file. So it only ever sees a copy in a folder of this process's own:
-// the user's file is read and written by RegularFile and WholeFile, which refuse anything but
-// a regular file.
+// a FIFO as readily as a file. So it only ever sees a copy of this process's own: the user's
+// file is read and written by RegularFile and WholeFile, which refuse anything but a regular
+// file. A copy that is written back (Save) lies in a folder of its own, where QSettings puts
+// its lock file and temporary file beside it. One that is only read is a temporary file: it
+// needs no folder, and removing a folder can cost a synchronous discard of its block on the
+// disk (ext4 mounted with discard: milliseconds at every start).
 class IniCopy {
   public:
-    explicit IniCopy(const QByteArray& bytes) {
-        if (!dir_.isValid()) {
-            error_ = QCoreApplication::translate("AppSettings", "no temporary folder (%1)")
-                         .arg(dir_.errorString());
-            return;
+    enum class Use { kRead, kWriteBack };
+
+    IniCopy(const QByteArray& bytes, Use use) {
+        if (use == Use::kWriteBack) {
+            dir_.emplace();
+            if (!dir_->isValid()) {
+                error_ = NoTemporaryFolder(dir_->errorString());
+                return;
+            }
+            path_ = dir_->filePath(QStringLiteral("glyphwick.ini"));
+            QFile file(path_);
+            if (!Write(file, bytes)) {
+                return;
+            }
+        } else {
+            file_.emplace(QDir::tempPath() + QStringLiteral("/Glyphwick-XXXXXX.ini"));
+            if (!file_->open()) {
+                error_ = NoTemporaryFolder(file_->errorString());
+                return;
+            }
+            path_ = file_->fileName();
+            if (!Write(*file_, bytes)) {
+                return;
+            }
         }
-        QFile file(Path());
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-            !file.flush()) {
-            error_ = file.errorString();
-            return;
-        }
-        file.close();
-        settings_.emplace(Path(), QSettings::IniFormat);
+        settings_.emplace(path_, QSettings::IniFormat);
         // QSettings reads the file on first use, and only then knows whether it can.
         settings_->allKeys();
         if (settings_->status() != QSettings::NoError) {
@@ -98,6 +114,7 @@ class IniCopy {
     }
 
     // The copy's bytes with the changes written into it; nullopt, with error set, on failure.
+    // Only for a copy made to be written back.
     std::optional<QByteArray> With(const QVariantMap& changes) {
         for (auto it = changes.begin(); it != changes.end(); ++it) {
             settings_->setValue(it.key(), it.value());
@@ -107,7 +124,7 @@ class IniCopy {
             error_ = QCoreApplication::translate("AppSettings", "the settings cannot be written");
             return std::nullopt;
         }
-        QFile file(Path());
+        QFile file(path_);
         if (!file.open(QIODevice::ReadOnly)) {
             error_ = file.errorString();
             return std::nullopt;
@@ -116,9 +133,24 @@ class IniCopy {
     }
 
   private:
-    QString Path() const { return dir_.filePath(QStringLiteral("glyphwick.ini")); }
+    static QString NoTemporaryFolder(const QString& reason) {
+        return QCoreApplication::translate("AppSettings", "no temporary folder (%1)").arg(reason);
+    }
 
-    QTemporaryDir dir_;
+    // Writes the bytes and closes the file (opening it first if it is not open).
+    bool Write(QFile& file, const QByteArray& bytes) {
+        if ((!file.isOpen() && !file.open(QIODevice::WriteOnly)) ||
+            file.write(bytes) != bytes.size() || !file.flush()) {
+            error_ = file.errorString();
+            return false;
+        }
+        file.close();
+        return true;
+    }
+
+    std::optional<QTemporaryDir> dir_;
+    std::optional<QTemporaryFile> file_;
+    QString path_;
     std::optional<QSettings> settings_;
     QString error_;
     bool unreadable_ = false;
@@ -139,7 +171,7 @@ AppSettings::AppSettings(const QString& file) : file_(file) {
         case RegularFileRead::Outcome::kRead:
             break;
     }
-    const IniCopy copy(read.bytes);
+    const IniCopy copy(read.bytes, IniCopy::Use::kRead);
     if (!copy.Error().isEmpty()) {
         read_error_ = copy.Error();
         return;
@@ -230,7 +262,7 @@ bool AppSettings::Save(QString* error) {
         *error = CannotWrite(file_, now.error);
         return false;
     }
-    IniCopy copy(now.bytes);
+    IniCopy copy(now.bytes, IniCopy::Use::kWriteBack);
     if (!copy.Error().isEmpty()) {
         *error = copy.Unreadable() ? NotASettingsFile(file_) : CannotWrite(file_, copy.Error());
         return false;

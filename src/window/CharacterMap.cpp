@@ -130,8 +130,11 @@ QImage CharacterMap::Picture() const {
 void CharacterMap::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    // One bitmap pixel per logical pixel, filling the box at any scale.
-    PixelArt::Draw(painter, Picture(), 1, event->region());
+    // One bitmap pixel per logical pixel, filling the box at any scale. Without the hover
+    // frame the picture is the charset on the black just filled: drawn straight from it, with
+    // no copy of the map made for each paint.
+    const bool plain = hover_cell_ < 0 && QRect(QPoint(0, 0), size()).contains(surface_.rect());
+    PixelArt::Draw(painter, plain ? surface_ : Picture(), 1, event->region());
 }
 
 void CharacterMap::mouseMoveEvent(QMouseEvent* event) {

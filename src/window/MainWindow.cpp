@@ -42,6 +42,7 @@
 #include "window/NameInput.h"
 #include "window/NamePreview.h"
 #include "window/OutputBox.h"
+#include "window/OwnPng.h"
 #include "window/PixelView.h"
 #include "window/PopupMenus.h"
 #include "window/SourceFrame.h"
@@ -75,8 +76,8 @@ MainWindow::MainWindow(NameEditor& editor, GameModes& modes, OutputCommands& out
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Glyphwick G2 v4.26"));
     QIcon icon;
-    icon.addFile(QStringLiteral(":/glyphwick/icon-16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/glyphwick/icon-32.png"), QSize(32, 32));
+    icon.addPixmap(OwnPng(QStringLiteral(":/glyphwick/icon-16.png")));
+    icon.addPixmap(OwnPng(QStringLiteral(":/glyphwick/icon-32.png")));
     setWindowIcon(icon);
     // Every child inherits the fixed scheme, so no desktop colour reaches the window.
     setPalette(ClassicPalette());
@@ -170,7 +171,7 @@ void MainWindow::BuildToolBar() {
 
     auto* logo =
         Place(new QLabel(tool_panel_), QStringLiteral("Image4"), TwipRect(120, 120, 1632, 372));
-    logo->setPixmap(QPixmap(QStringLiteral(":/glyphwick/logo.png")));
+    logo->setPixmap(OwnPng(QStringLiteral(":/glyphwick/logo.png")));
     logo->setScaledContents(true);
     logo->setAccessibleName(QStringLiteral("Glyphwick G2"));
 

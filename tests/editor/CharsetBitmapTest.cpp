@@ -42,6 +42,14 @@ TEST(CharsetBitmapTest, DefaultIsAnAllBlackFullSizeMap) {
             ASSERT_EQ(blank.Surface().pixel(x, y), qRgb(0, 0, 0));
         }
     }
+    // Its glyphs, copied either way, are black cells too.
+    QImage black_cell(16, 16, QImage::Format_RGB32);
+    black_cell.fill(Qt::black);
+    EXPECT_EQ(blank.Glyph(CharsetBitmap::CellOrigin(17)), black_cell);
+    QImage copied;
+    blank.CopyGlyph(CharsetBitmap::CellOrigin(255), copied);
+    EXPECT_EQ(copied, black_cell);
+    EXPECT_TRUE(blank == CharsetBitmap());
 }
 
 TEST(CharsetBitmapTest, LoadsAFileUnchanged) {

@@ -117,10 +117,14 @@ TEST(GameFontLoaderTest, Quake3FontIsTheLastSortedPk3sTexelsTimesTheEngineColour
             int colour;
             QRgb rgb;
         } colours[] = {{7, qRgb(255, 255, 255)}, {1, qRgb(255, 0, 0)}, {5, qRgb(0, 255, 255)}};
+        // Each colour asked twice: the second time from the charset the font kept.
         for (const auto& [colour, rgb] : colours) {
-            EXPECT_TRUE(EveryPixel(load.font->Charset(colour).Surface(),
-                                   [&](int x, int y) { return Tinted(newest.pixel(x, y), rgb); }))
-                << "colour " << colour;
+            for (int time = 1; time <= 2; ++time) {
+                EXPECT_TRUE(
+                    EveryPixel(load.font->Charset(colour).Surface(),
+                               [&](int x, int y) { return Tinted(newest.pixel(x, y), rgb); }))
+                    << "colour " << colour << ", time " << time;
+            }
         }
     }
     // An archive named directly gives its own font.
@@ -504,6 +508,58 @@ TEST_F(GameFontModesTest, EachGameIsSearchedOnceARunAndAgainWhenAsked) {
     ASSERT_TRUE(WriteQuake3Data(Installed("quake3"), other));
     ASSERT_TRUE(w->modes.UseGameFont(true));
     EXPECT_EQ(w->editor.Mode().charset, GameFont::Tinted(other).Charset(7));
+}
+
+// The search for the start-up's font, run ahead on a thread of its own while the window is
+// built, is the search StartUp would run. What drops a search drops one still running too: a
+// search again (after a folder was picked), a location for this run, a kept folder.
+TEST_F(GameFontModesTest, TheStartFontSearchedAheadIsTheOneStartUpFinds) {
+    const QImage texels = FontTexels(11);
+    ASSERT_TRUE(WriteQuake3Data(Installed("openarena"), texels));
+    const auto family = GameFamily::kQuake3Arena;
+    auto plain = Started();
+    World ahead(data_.path(), settings_path_, places_);
+    ahead.modes.SearchStartFontAhead();
+    ahead.modes.StartUp();
+    EXPECT_EQ(ahead.editor.Mode().charset, GameFont::Tinted(texels).Charset(7));
+    EXPECT_EQ(ahead.editor.Mode().charset, plain->editor.Mode().charset);
+    ASSERT_NE(ahead.fonts.Searched(family), nullptr);
+    EXPECT_EQ(ahead.fonts.Searched(family)->source, plain->fonts.Searched(family)->source);
+    // Asked what was found while the search still runs, the answer waits for it.
+    World waiting(data_.path(), settings_path_, places_);
+    waiting.fonts.SearchAhead(family, 7);
+    const GameFontLoad* searched = waiting.fonts.Searched(family);
+    ASSERT_NE(searched, nullptr);
+    EXPECT_EQ(searched->outcome, GameFontLoad::Outcome::kLoaded);
+
+    // Not among the usual places: only what follows the search ahead finds it.
+    const QString elsewhere = games_.filePath("elsewhere");
+    const QImage newer = FontTexels(12);
+    ASSERT_TRUE(WriteQuake3Data(elsewhere, newer));
+    const struct {
+        const char* what;
+        std::function<void(GameFonts&)> drop;
+    } drops[] = {
+        {"searched again",
+         [&](GameFonts& fonts) {
+             QString error;
+             ASSERT_TRUE(fonts.Remember(family, true, elsewhere, &error));
+             fonts.SearchAgain(family);
+         }},
+        {"a location for this run",
+         [&](GameFonts& fonts) { fonts.UseForThisRun(family, elsewhere); }},
+        {"a kept folder",
+         [&](GameFonts& fonts) { fonts.Keep(family, GameFontLoader::Load(family, elsewhere)); }},
+    };
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(drop.what);
+        World w(data_.path(), games_.filePath(QLatin1String(drop.what) + ".ini"), places_);
+        w.fonts.SearchAhead(family, 7);
+        drop.drop(w.fonts);
+        const GameFontLoad& found = w.fonts.Find(family);
+        ASSERT_EQ(found.outcome, GameFontLoad::Outcome::kLoaded);
+        EXPECT_EQ(found.font->Charset(7), GameFont::Tinted(newer).Charset(7));
+    }
 }
 
 // What cannot be read at start-up (a damaged archive, a FIFO where an archive or the font

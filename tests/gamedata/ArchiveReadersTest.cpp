@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -166,6 +167,42 @@ TEST(Pk3ArchiveTest, FindsEntriesInBigDirectoriesAndBehindAStub) {
         EXPECT_FALSE(pk3.Value().Contains("a.tx"));
         EXPECT_TRUE(pk3.Value().Contains("textures/filler/0.tga"));
     }
+}
+
+// A buffer that counts the bytes read from it.
+class CountingBuffer : public QBuffer {
+  public:
+    qint64 bytes_read = 0;
+
+  protected:
+    qint64 readData(char* data, qint64 max_size) override {
+        const qint64 got = QBuffer::readData(data, max_size);
+        bytes_read += std::max<qint64>(got, 0);
+        return got;
+    }
+};
+
+// minizip looks for the directory's end backwards from the end of the file; in a big archive
+// (OpenArena's patch pk3 is 73 MB) the read-ahead window must serve those steps, not read
+// again to the end of the file for each of them.
+TEST(Pk3ArchiveTest, OpeningABigArchiveReadsLittleMoreThanItsDirectoryEnd) {
+    QByteArray noise(1024 * 1024, Qt::Uninitialized);
+    quint32 state = 1;
+    for (char& byte : noise) {
+        state = state * 1664525u + 1013904223u;
+        byte = static_cast<char>(state >> 24);
+    }
+    const QByteArray font(3000, 'f');
+    const QByteArray zip = ZipBytes({{"music/noise.ogg", noise}, {"gfx/2d/bigchars.tga", font}});
+    ASSERT_GT(zip.size(), noise.size());
+    auto device = std::make_unique<CountingBuffer>();
+    device->setData(zip);
+    device->open(QIODevice::ReadOnly);
+    const CountingBuffer* counted = device.get();
+    DataResult<Pk3Archive> pk3 = Pk3Archive::Open(std::move(device));
+    ASSERT_TRUE(pk3.Ok()) << pk3.Error().toStdString();
+    EXPECT_EQ(pk3.Value().Read("gfx/2d/bigchars.tga", 5000).Value(), font);
+    EXPECT_LT(counted->bytes_read, 4 * 64 * 1024);
 }
 
 // Where the one entry of a zip built by ZipBytes keeps its sizes and data.

@@ -62,7 +62,17 @@ TEST(TgaImageTest, ReadsPlainAndRunLengthPicturesOfBothDepthsInEitherRowOrder) {
     QByteArray with_id = TgaBytes(picture, 2, 32, true);
     with_id[0] = 3;
     with_id.insert(18, "abc");
+    const QByteArray kept = with_id;
     EXPECT_EQ(TgaImage::Parse(with_id, 64).Value().Image(), picture);
+    // Bytes that are not handed over stay as they were; those handed over become the picture
+    // (a font's 256 KiB are not copied).
+    EXPECT_EQ(with_id, kept);
+    with_id.detach();
+    const char* own_bytes = with_id.constData();
+    DataResult<TgaImage> handed = TgaImage::Parse(std::move(with_id), 64);
+    ASSERT_TRUE(handed.Ok());
+    EXPECT_EQ(handed.Value().Image(), picture);
+    EXPECT_EQ(reinterpret_cast<const char*>(handed.Value().Image().constBits()), own_bytes);
 }
 
 TEST(TgaImageTest, RefusesOtherKindsAndBrokenPictures) {
