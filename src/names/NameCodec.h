@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -188,6 +189,9 @@ class NameCodec final : public NameFormat {
     bool doubles_escapes_;
     std::string_view prefix_;
     std::string_view suffix_;
+    // The colour index '^' and each byte stand for, -1 where that is no indexed code: built
+    // once from the rule, so that reading a code is one look-up.
+    std::array<std::int8_t, 256> code_index_{};
 };
 
 }  // namespace glyphwick
