@@ -8,7 +8,6 @@
 
 #include "games/GlyphTables.h"
 #include "games/HexDigit.h"
-#include "games/Oklab.h"
 #include "names/NameLines.h"
 
 namespace glyphwick {
@@ -143,6 +142,10 @@ NameCodec::NameCodec(const Spec& spec, GlyphForm form)
       suffix_(spec.suffix) {
     if (spec.colours) {
         colours_ = ColoursOf(*spec.colours);
+    }
+    oklab_.reserve(colours_.size());
+    for (const GameColour& colour : colours_) {
+        oklab_.push_back(ToOklab(colour.rgb));
     }
     const auto digits = static_cast<int>(colours_.size());
     for (int b = 0; b < 256; ++b) {
@@ -366,14 +369,15 @@ std::string NameCodec::NearestCode(std::uint32_t rgb) const {
     }
     const Oklab target = ToOklab(rgb);
     double best = std::numeric_limits<double>::infinity();
-    std::string code;
-    for (const GameColour& colour : colours_) {
-        const double distance = OklabDistance(target, ToOklab(colour.rgb));
+    const GameColour* nearest = nullptr;
+    for (std::size_t i = 0; i < colours_.size(); ++i) {
+        const double distance = OklabDistance(target, oklab_[i]);
         if (distance < best) {
             best = distance;
-            code = colour.code;
+            nearest = &colours_[i];
         }
     }
+    std::string code = nearest != nullptr ? std::string(nearest->code) : std::string();
     // Any colour of its own where the game takes one and it comes nearer than a named one.
     if (TakesHexColours()) {
         const std::string hex = HexCode(rgb);
