@@ -489,7 +489,8 @@ DecodedName NameCodec::Decode(std::string_view whole) const {
     for (std::size_t at = 0; at < name.size();) {
         // A code the game reads keeps every byte of it, glyph or none; so does a glyph
         // written as a private-use character.
-        const CodeMatch match = MatchCode(name.substr(at));
+        // Most bytes are no code: only a '^' is worth reading further.
+        const CodeMatch match = name[at] == kCaret ? MatchCode(name.substr(at)) : CodeMatch{};
         std::size_t length = match.state == CodeMatch::State::kComplete ? match.length : 1;
         if (length == 1 && private_form && PrivateAt(name, at) >= 0) {
             length = 3;
@@ -538,7 +539,7 @@ DecodedName NameCodec::Decode(std::string_view whole) const {
     std::size_t code_at = 0;
     std::size_t i = 0;
     while (i < text.size()) {
-        const CodeMatch match = MatchCode(text.substr(i));
+        const CodeMatch match = text[i] == kCaret ? MatchCode(text.substr(i)) : CodeMatch{};
         if (match.state == CodeMatch::State::kComplete) {
             if (!code.empty()) {
                 const auto [at, length] = span(code_at, code.size());
