@@ -1,6 +1,7 @@
 #include "games/Oklab.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace glyphwick {
@@ -15,6 +16,18 @@ double FromLinear(double c) {
     return c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1.0 / 2.4) - 0.055;
 }
 
+// ToLinear of each 8-bit channel value, worked out once: a colour search converts many colours.
+double LinearOf(std::uint32_t channel) {
+    static const std::array<double, 256> linear = [] {
+        std::array<double, 256> values{};
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            values[i] = ToLinear(static_cast<double>(i) / 255.0);
+        }
+        return values;
+    }();
+    return linear[channel & 0xFF];
+}
+
 std::uint32_t Channel(double c) {
     return static_cast<std::uint32_t>(std::clamp(std::lround(FromLinear(c) * 255.0), 0L, 255L));
 }
@@ -23,9 +36,9 @@ std::uint32_t Channel(double c) {
 
 // The matrices of https://bottosson.github.io/posts/oklab/.
 Oklab ToOklab(std::uint32_t rgb) {
-    const double r = ToLinear(((rgb >> 16) & 0xFF) / 255.0);
-    const double g = ToLinear(((rgb >> 8) & 0xFF) / 255.0);
-    const double b = ToLinear((rgb & 0xFF) / 255.0);
+    const double r = LinearOf(rgb >> 16);
+    const double g = LinearOf(rgb >> 8);
+    const double b = LinearOf(rgb);
     const double l = std::cbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
     const double m = std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
     const double s = std::cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);

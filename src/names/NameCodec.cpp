@@ -8,7 +8,6 @@
 
 #include "games/GlyphTables.h"
 #include "games/HexDigit.h"
-#include "games/Oklab.h"
 #include "names/NameLines.h"
 
 namespace glyphwick {
@@ -144,6 +143,36 @@ NameCodec::NameCodec(const Spec& spec, GlyphForm form)
     if (spec.colours) {
         colours_ = ColoursOf(*spec.colours);
     }
+    oklab_.reserve(colours_.size());
+    for (const GameColour& colour : colours_) {
+        oklab_.push_back(ToOklab(colour.rgb));
+    }
+    const auto digits = static_cast<int>(colours_.size());
+    for (int b = 0; b < 256; ++b) {
+        const auto c = static_cast<char>(b);
+        int index = -1;
+        switch (codes_) {
+            case CodeRule::kNone:
+                break;
+            case CodeRule::kDigits:
+            case CodeRule::kDigitsAndHex:
+                if (c >= '0' && c - '0' < digits) {
+                    index = c - '0';
+                }
+                break;
+            case CodeRule::kAlnumAndSeven:
+                if (IsAsciiAlnum(c)) {
+                    index = (c - '0') & 7;
+                }
+                break;
+            case CodeRule::kAnyAndThirtyOne:
+                if (c != '\0' && c != kCaret) {
+                    index = (b - '0') & 31;
+                }
+                break;
+        }
+        code_index_[static_cast<std::size_t>(b)] = static_cast<std::int8_t>(index);
+    }
 }
 
 const NameCodec& NameCodec::Of(ModeItem item) {
@@ -221,8 +250,14 @@ std::string NameCodec::SlotText(const CodedSlot& slot) const {
 
 std::string NameCodec::Encode(std::span<const CodedSlot> slots) const {
     std::string raw;
+    // Most slots are a short code and one byte; one allocation covers the common name.
+    raw.reserve(slots.size() * 8);
     for (const CodedSlot& slot : slots) {
-        raw += SlotText(slot);
+        if (slot.cell < 0 || slot.cell > 255) {
+            raw += ' ';
+        } else {
+            AppendSlotText(slot.colour, (*glyphs_)[static_cast<std::size_t>(slot.cell)], raw);
+        }
     }
     while (!raw.empty() && raw.back() == ' ') {
         raw.pop_back();
@@ -283,42 +318,29 @@ CodeMatch NameCodec::MatchCode(std::string_view text) const {
         return match;
     }
     const char c = text[1];
-    const auto indexed = [&](int index) {
+    const int index = code_index_[static_cast<unsigned char>(c)];
+    if (index >= 0) {
         match.state = CodeMatch::State::kComplete;
         match.length = 2;
         match.colour.index = index;
         match.colour.rgb = colours_[static_cast<std::size_t>(index)].rgb;
         return match;
-    };
-    switch (codes_) {
-        case CodeRule::kNone:
-            break;
-        case CodeRule::kDigits:
-        case CodeRule::kDigitsAndHex:
-            if (c >= '0' && c - '0' < static_cast<int>(colours_.size())) {
-                return indexed(c - '0');
-            }
-            break;
-        case CodeRule::kAlnumAndSeven:
-            if (IsAsciiAlnum(c)) {
-                return indexed((c - '0') & 7);
-            }
-            break;
-        case CodeRule::kAnyAndThirtyOne:
-            if (c != '\0' && c != kCaret) {
-                return indexed((static_cast<unsigned char>(c) - '0') & 31);
-            }
-            break;
     }
     if (codes_ == CodeRule::kDigitsAndHex && c == kHexMark) {
+        std::uint32_t rgb = 0;
         std::size_t digits = 0;
-        while (digits < 3 && 2 + digits < text.size() && HexDigitValue(text[2 + digits]) >= 0) {
+        while (digits < 3 && 2 + digits < text.size()) {
+            const int digit = HexDigitValue(text[2 + digits]);
+            if (digit < 0) {
+                break;
+            }
+            rgb = rgb << 8 | static_cast<std::uint32_t>(digit * 17);
             ++digits;
         }
         if (digits == 3) {
             match.state = CodeMatch::State::kComplete;
             match.length = 5;
-            match.colour.rgb = *HexColour(text.substr(0, 5));
+            match.colour.rgb = rgb;
         } else if (2 + digits == text.size()) {
             match.state = CodeMatch::State::kPartial;
         }
@@ -347,14 +369,15 @@ std::string NameCodec::NearestCode(std::uint32_t rgb) const {
     }
     const Oklab target = ToOklab(rgb);
     double best = std::numeric_limits<double>::infinity();
-    std::string code;
-    for (const GameColour& colour : colours_) {
-        const double distance = OklabDistance(target, ToOklab(colour.rgb));
+    const GameColour* nearest = nullptr;
+    for (std::size_t i = 0; i < colours_.size(); ++i) {
+        const double distance = OklabDistance(target, oklab_[i]);
         if (distance < best) {
             best = distance;
-            code = colour.code;
+            nearest = &colours_[i];
         }
     }
+    std::string code = nearest != nullptr ? std::string(nearest->code) : std::string();
     // Any colour of its own where the game takes one and it comes nearer than a named one.
     if (TakesHexColours()) {
         const std::string hex = HexCode(rgb);
@@ -458,28 +481,42 @@ DecodedName NameCodec::Decode(std::string_view whole) const {
     const bool private_form = private_form_ && InPrivateForm(name);
     // Bytes without a glyph are left out before the rest is read, so that the slots read are
     // what they write back: a code cut by such a byte ("^", NUL, "1") reads as the code its
-    // neighbours make once it is gone.
+    // neighbours make once it is gone. Most names have none: they are read in place, and only
+    // a name with such a byte is copied without it.
     std::string kept;
     std::vector<std::size_t> origin;  // where each kept byte stands in the name
-    kept.reserve(name.size());
-    origin.reserve(name.size());
+    bool copied = false;
     for (std::size_t at = 0; at < name.size();) {
         // A code the game reads keeps every byte of it, glyph or none; so does a glyph
         // written as a private-use character.
-        const CodeMatch match = MatchCode(name.substr(at));
+        // Most bytes are no code: only a '^' is worth reading further.
+        const CodeMatch match = name[at] == kCaret ? MatchCode(name.substr(at)) : CodeMatch{};
         std::size_t length = match.state == CodeMatch::State::kComplete ? match.length : 1;
         if (length == 1 && private_form && PrivateAt(name, at) >= 0) {
             length = 3;
         }
         const auto byte = static_cast<unsigned char>(name[at]);
         if (length == 1 && byte != ' ' && lookup_.CellOf(byte) < 0) {
+            if (!copied) {
+                copied = true;
+                kept.reserve(name.size());
+                origin.reserve(name.size());
+                kept.assign(name.substr(0, at));
+                for (std::size_t i = 0; i < at; ++i) {
+                    origin.push_back(i);
+                }
+            }
             problem(NameProblem::Kind::kNoGlyph, at, 1);
             ++at;
             continue;
         }
-        for (std::size_t end = at + length; at < end; ++at) {
-            kept += name[at];
-            origin.push_back(at);
+        if (copied) {
+            for (std::size_t end = at + length; at < end; ++at) {
+                kept += name[at];
+                origin.push_back(at);
+            }
+        } else {
+            at += length;
         }
     }
     // Spaces that the bytes left out leave at the end are cut as well.
@@ -487,33 +524,39 @@ DecodedName NameCodec::Decode(std::string_view whole) const {
         kept.pop_back();
         origin.pop_back();
     }
+    const std::string_view text = copied ? std::string_view(kept) : name;
+    const auto origin_of = [&](std::size_t i) { return copied ? origin[i] : i; };
     // The bytes of the name from kept byte first to kept byte last, with any left out between.
     const auto span = [&](std::size_t first, std::size_t length) {
-        return std::pair{origin[first], origin[first + length - 1] + 1 - origin[first]};
+        const std::size_t at = origin_of(first);
+        return std::pair{at, origin_of(first + length - 1) + 1 - at};
     };
 
-    std::string code;  // waiting for its glyph
+    // Every slot takes a byte at least, and a code at the end two: one allocation each.
+    decoded.read.reserve(text.size());
+    decoded.spans.reserve(text.size());
+    std::string_view code;  // waiting for its glyph
     std::size_t code_at = 0;
     std::size_t i = 0;
-    while (i < kept.size()) {
-        const CodeMatch match = MatchCode(std::string_view(kept).substr(i));
+    while (i < text.size()) {
+        const CodeMatch match = text[i] == kCaret ? MatchCode(text.substr(i)) : CodeMatch{};
         if (match.state == CodeMatch::State::kComplete) {
             if (!code.empty()) {
                 const auto [at, length] = span(code_at, code.size());
                 problem(NameProblem::Kind::kUnusedCode, at, length);
             }
-            code.assign(kept, i, match.length);
+            code = text.substr(i, match.length);
             code_at = i;
             i += match.length;
             continue;
         }
-        const int private_cell = private_form ? PrivateAt(kept, i) : -1;
+        const int private_cell = private_form ? PrivateAt(text, i) : -1;
         const std::size_t width = private_cell >= 0 ? 3 : 1;
         const auto byte = private_cell >= 0 ? static_cast<unsigned char>(private_cell)
-                                            : static_cast<unsigned char>(kept[i]);
+                                            : static_cast<unsigned char>(text[i]);
         if (byte == ' ' && code.empty() && width == 1) {
             decoded.read.push_back({});
-            decoded.spans.push_back({origin[i], origin[i] + 1});
+            decoded.spans.push_back({origin_of(i), origin_of(i) + 1});
         } else {
             const int cell = lookup_.CellOf(byte);
             const auto [at, length] = span(i, width);
@@ -523,21 +566,23 @@ DecodedName NameCodec::Decode(std::string_view whole) const {
                 if ((width == 3) != WritesPrivate(byte)) {
                     problem(NameProblem::Kind::kRewritten, at, length);
                 }
-                decoded.spans.push_back({code.empty() ? at : origin[code_at], at + length});
-                decoded.read.push_back({cell, std::move(code)});
-                code.clear();
+                decoded.spans.push_back({code.empty() ? at : origin_of(code_at), at + length});
+                decoded.read.push_back({cell, std::string(code)});
+                code = {};
             }
         }
         i += width;
     }
     // A space glyph placed last is trimmed off the name and leaves its code behind.
     if (!code.empty()) {
-        decoded.read.push_back({lookup_.CellOf(' '), std::move(code)});
-        decoded.spans.push_back({origin[code_at], name.size()});
+        decoded.read.push_back({lookup_.CellOf(' '), std::string(code)});
+        decoded.spans.push_back({origin_of(code_at), name.size()});
     }
-    std::stable_sort(
-        decoded.problems.begin(), decoded.problems.end(),
-        [](const NameProblem& a, const NameProblem& b) { return a.offset < b.offset; });
+    if (decoded.problems.size() > 1) {
+        std::stable_sort(
+            decoded.problems.begin(), decoded.problems.end(),
+            [](const NameProblem& a, const NameProblem& b) { return a.offset < b.offset; });
+    }
     NoteTrailingSpaces(whole, decoded);
     return decoded;
 }

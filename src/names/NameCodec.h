@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "games/GameColours.h"
 #include "games/GlyphLookup.h"
 #include "games/ModeCatalog.h"
+#include "games/Oklab.h"
 
 namespace glyphwick {
 
@@ -188,6 +190,11 @@ class NameCodec final : public NameFormat {
     bool doubles_escapes_;
     std::string_view prefix_;
     std::string_view suffix_;
+    // The colour index '^' and each byte stand for, -1 where that is no indexed code: built
+    // once from the rule, so that reading a code is one look-up.
+    std::array<std::int8_t, 256> code_index_{};
+    // The colours of the table in OKLab, for the search for the nearest.
+    std::vector<Oklab> oklab_;
 };
 
 }  // namespace glyphwick

@@ -44,10 +44,10 @@ unsigned char ByteOf(const NameCodec& codec, int cell) {
 }
 
 bool NearerBrown(std::uint32_t rgb) {
-    const std::span<const GameColour> halves = QuakeHalves();
+    static const Oklab white = ToOklab(QuakeHalves()[0].rgb);
+    static const Oklab brown = ToOklab(QuakeHalves()[1].rgb);
     const Oklab colour = ToOklab(rgb);
-    return OklabDistance(colour, ToOklab(halves[1].rgb)) <
-           OklabDistance(colour, ToOklab(halves[0].rgb));
+    return OklabDistance(colour, brown) < OklabDistance(colour, white);
 }
 
 void NoteBytes(const NameCodec& to, TranslatedName& out) {

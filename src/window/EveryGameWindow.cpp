@@ -15,6 +15,7 @@
 #include "check/NameEngines.h"
 #include "output/EveryGame.h"
 #include "window/OutputBox.h"
+#include "window/PanelCacheStyle.h"
 
 namespace glyphwick {
 
@@ -102,6 +103,8 @@ EveryGameWindow::EveryGameWindow(QWidget* parent) : QDialog(parent) {
         row.copy->setObjectName(QStringLiteral("EveryGameCopy_") + id);
         row.use->setObjectName(QStringLiteral("EveryGameUse_") + id);
         name->setBuddy(row.line);
+        // Every line changes with each click: its frame is copied, not drawn again.
+        row.line->setStyle(PanelCacheStyle::Instance());
         row.line->setMinimumWidth(row.line->fontMetrics().averageCharWidth() * 48);
         row.line->setAccessibleName(tr("Command line for %1").arg(game));
         row.bytes->setAccessibleName(tr("Bytes for %1").arg(game));
