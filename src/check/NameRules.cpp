@@ -1,6 +1,7 @@
 #include "check/NameRules.h"
 
 #include <QtGlobal>
+#include <algorithm>
 
 namespace glyphwick {
 
@@ -193,6 +194,25 @@ constexpr NameRule kRules[] = {
 
 std::span<const NameRule> NameRules() {
     return kRules;
+}
+
+std::optional<int> KeptBytes(EngineSet engines) {
+    std::optional<int> kept;
+    for (const NameRule& rule : kRules) {
+        if (!rule.engines.Intersects(engines)) {
+            continue;
+        }
+        int limit = 0;
+        if (rule.kind == RuleKind::kKeepsBytes) {
+            limit = rule.limit;
+        } else if (rule.kind == RuleKind::kQuake3Cleaning) {
+            limit = CleanedName::kMaxBytes;
+        } else {
+            continue;
+        }
+        kept = kept ? std::min(*kept, limit) : limit;
+    }
+    return kept;
 }
 
 namespace {

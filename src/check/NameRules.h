@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -47,6 +48,10 @@ struct NameRule {
 };
 
 std::span<const NameRule> NameRules();
+
+// The most bytes of a name any of the engines keeps (the least of their limits), from the
+// rules table; nullopt when none of them cuts a name.
+std::optional<int> KeptBytes(EngineSet engines);
 
 // The engines a Game menu item writes names for. A MOD item changes only the picture of the
 // map, so the engines of the mode it was chosen in stay.

@@ -44,6 +44,10 @@ void NameEditor::PlaceGlyph() {
                 state_.glyph_origin.x() / CharsetBitmap::kCellSize;
     slot.art = state_.mode.art;
     slot.tint = state_.mode.tint;
+    slot.shares_colour = false;
+    slot.colour =
+        state_.mode.game_kind == GameKind::kQuake3Arena ? state_.mode.color_code : std::string();
+    ClearSelection();
 
     switch (state_.mode.game_kind) {
         case GameKind::kQuake3Arena:
@@ -62,6 +66,7 @@ void NameEditor::PlaceGlyph() {
     }
 
     ++state_.slot_cursor;
+    ShareCodes(state_.name_slots, {});
     // Composed into the shown texts' own buffers: a click allocates nothing once they are big
     // enough.
     ComposeRawSource(state_.raw_source_text);
@@ -74,6 +79,7 @@ void NameEditor::PlaceBlank() {
     }
     MutableSlot(state_.slot_cursor) = NameSlot{};
     ++state_.slot_cursor;
+    ShareCodes(state_.name_slots, {});
     ComposeRawSource(state_.raw_source_text);
     ComposeCommandLine(state_.mode, state_.raw_source_text, state_.command_line_text);
 }
@@ -111,6 +117,7 @@ void NameEditor::NewName() {
     state_.command_line_text = state_.mode.command_prefix + state_.mode.command_suffix;
     state_.slot_cursor = 1;
     state_.name_slots.fill(NameSlot{});
+    ClearSelection();
 }
 
 void NameEditor::DeleteCharacter() {
@@ -118,6 +125,7 @@ void NameEditor::DeleteCharacter() {
     // overwrite, so that is the one emptied.
     const int n = state_.slot_cursor > kSlotCount ? kSlotCount : state_.slot_cursor;
     MutableSlot(n) = NameSlot{};
+    ShareCodes(state_.name_slots, {});
 }
 
 void NameEditor::SelectSlot(int n) {
@@ -125,6 +133,154 @@ void NameEditor::SelectSlot(int n) {
         return;
     }
     state_.slot_cursor = n;
+    ClearSelection();
+}
+
+void NameEditor::Select(int anchor, int end) {
+    if (anchor < 1 || anchor > kSlotCount || end < 1 || end > kSlotCount) {
+        return;
+    }
+    state_.selection_anchor = anchor;
+    state_.selection_end = end;
+}
+
+void NameEditor::SelectAll() {
+    int last = kSlotCount;
+    while (last >= 1 && Slot(last).cell < 0 && Slot(last).text == NameSlot::kEmptyText) {
+        --last;
+    }
+    if (last < 1) {
+        ClearSelection();
+        return;
+    }
+    Select(1, last);
+}
+
+void NameEditor::ClearSelection() {
+    state_.selection_anchor = 0;
+    state_.selection_end = 0;
+}
+
+int NameEditor::SelectionFirst() const {
+    return std::min(state_.selection_anchor, state_.selection_end);
+}
+
+int NameEditor::SelectionLast() const {
+    return std::max(state_.selection_anchor, state_.selection_end);
+}
+
+bool NameEditor::IsSelected(int slot) const {
+    return HasSelection() && slot >= SelectionFirst() && slot <= SelectionLast();
+}
+
+bool NameEditor::Paintable(const NameSlot& slot) const {
+    return slot.cell >= 0 && slot.art != 0 && slot.art == state_.mode.art;
+}
+
+namespace {
+
+std::string_view GlyphTextOf(const NameSlot& slot) {
+    std::string_view text = slot.text;
+    if (!slot.shares_colour && text.starts_with(slot.colour)) {
+        text.remove_prefix(slot.colour.size());
+    }
+    return text;
+}
+
+void SetSlotText(NameSlot& slot, std::string_view glyph_text, bool shares) {
+    slot.shares_colour = shares;
+    slot.text.clear();
+    if (!shares) {
+        slot.text.append(slot.colour);
+    }
+    slot.text.append(glyph_text);
+}
+
+}  // namespace
+
+void NameEditor::ShareCodes(std::array<NameSlot, kSlotCount>& name_slots,
+                            const std::array<bool, kSlotCount>& painted) {
+    std::string_view in_effect;
+    bool known = false;
+    bool after_caret = false;  // a '^' just before would make a code of the glyph's bytes
+    for (std::size_t i = 0; i < name_slots.size(); ++i) {
+        NameSlot& slot = name_slots[i];
+        if (slot.cell >= 0 && !slot.colour.empty()) {
+            const std::string_view glyph = GlyphTextOf(slot);
+            // A space glyph keeps its code: alone it would read as an empty slot.
+            const bool can_share =
+                known && in_effect == slot.colour && !after_caret && glyph != " ";
+            const bool share = can_share && (painted[i] || slot.shares_colour);
+            if (share != slot.shares_colour) {
+                SetSlotText(slot, std::string(glyph), share);
+            }
+            in_effect = slot.colour;
+            known = true;
+        }
+        after_caret = !slot.text.empty() && slot.text.back() == '^';
+    }
+}
+
+std::size_t NameEditor::PaintedSize(const std::vector<SlotPaint>& paints) const {
+    std::array<NameSlot, kSlotCount> name_slots = state_.name_slots;
+    std::array<bool, kSlotCount> painted{};
+    for (const SlotPaint& paint : paints) {
+        if (paint.slot < 1 || paint.slot > kSlotCount) {
+            continue;
+        }
+        const auto i = static_cast<std::size_t>(paint.slot - 1);
+        NameSlot& slot = name_slots[i];
+        if (!Paintable(slot)) {
+            continue;
+        }
+        const int cell = paint.cell >= 0 ? paint.cell : slot.cell;
+        slot.cell = cell;
+        slot.colour = paint.code;
+        SetSlotText(slot, state_.mode.glyph_table[static_cast<std::size_t>(cell)], false);
+        painted[i] = true;
+    }
+    ShareCodes(name_slots, painted);
+    std::size_t size = 0;
+    std::size_t trailing = 0;  // bytes of spaces at the end, which the name leaves out
+    for (const NameSlot& slot : name_slots) {
+        size += slot.text.size();
+        const std::size_t last = slot.text.find_last_not_of(' ');
+        trailing =
+            last == std::string::npos ? trailing + slot.text.size() : slot.text.size() - last - 1;
+    }
+    return size - trailing;
+}
+
+int NameEditor::Paint(const std::vector<SlotPaint>& paints) {
+    std::array<bool, kSlotCount> painted{};
+    int count = 0;
+    for (const SlotPaint& paint : paints) {
+        if (paint.slot < 1 || paint.slot > kSlotCount) {
+            continue;
+        }
+        const auto i = static_cast<std::size_t>(paint.slot - 1);
+        NameSlot& slot = state_.name_slots[i];
+        if (!Paintable(slot) || !glyph_source_) {
+            continue;
+        }
+        const std::optional<CharsetBitmap> charset = glyph_source_(slot.art, paint.tint);
+        if (!charset) {
+            continue;
+        }
+        const int cell =
+            paint.cell >= 0 && paint.cell < CharsetBitmap::kCellCount ? paint.cell : slot.cell;
+        slot.cell = cell;
+        slot.tint = paint.tint;
+        slot.colour = paint.code;
+        charset->CopyGlyph(CharsetBitmap::CellOrigin(cell), slot.glyph);
+        SetSlotText(slot, state_.mode.glyph_table[static_cast<std::size_t>(cell)], false);
+        painted[i] = true;
+        ++count;
+    }
+    ShareCodes(state_.name_slots, painted);
+    ComposeRawSource(state_.raw_source_text);
+    ComposeCommandLine(state_.mode, state_.raw_source_text, state_.command_line_text);
+    return count;
 }
 
 std::string NameEditor::RawSource() const {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/ModeValues.h"
 #include "editor/NameSlot.h"
@@ -33,6 +34,9 @@ class NameEditor {
         QPoint glyph_origin;
         std::string glyph_text;
         ModeValues mode;
+        // The selected slots, from anchor to end in either order; 0: none selected.
+        int selection_anchor = 0;
+        int selection_end = 0;
 
         bool operator==(const State&) const = default;
     };
@@ -59,6 +63,38 @@ class NameEditor {
     void DeleteCharacter();
     // Moves the cursor to slot n (1 to 25).
     void SelectSlot(int n);
+
+    // The selection of glyphs: slots from anchor to end (1 to 25, either order). A plain move
+    // of the cursor, a new name and a placed glyph drop it.
+    void Select(int anchor, int end);
+    // Slots 1 up to the last one that is not empty; nothing in an empty name.
+    void SelectAll();
+    void ClearSelection();
+    bool HasSelection() const { return state_.selection_anchor > 0; }
+    int SelectionAnchor() const { return state_.selection_anchor; }
+    int SelectionEnd() const { return state_.selection_end; }
+    int SelectionFirst() const;
+    int SelectionLast() const;
+    bool IsSelected(int slot) const;
+
+    // A new colour for a glyph: its colour code and picture colour (ModeValues::tint), and its
+    // cell (a Quake charset's colour is its half).
+    struct SlotPaint {
+        int slot = 0;
+        std::string code;
+        std::uint32_t tint = 0xFFFFFF;
+        int cell = -1;
+    };
+    // Paints the glyphs in one go. A glyph writes its code only where the colour changes:
+    // one code for each run of painted glyphs of the same colour. Slots that are empty or
+    // whose picture cannot be drawn again in the mode in force are left as they are. Returns
+    // the number of glyphs painted.
+    int Paint(const std::vector<SlotPaint>& paints);
+    // Whether slot n holds a glyph that can be drawn again in the mode in force.
+    bool Paintable(int n) const { return Paintable(Slot(n)); }
+    bool Paintable(const NameSlot& slot) const;
+    // The bytes the name would take with those paints, as Paint would write them.
+    std::size_t PaintedSize(const std::vector<SlotPaint>& paints) const;
 
     // Composed afresh from the slots: the joined slot strings without trailing spaces.
     std::string RawSource() const;
@@ -91,6 +127,10 @@ class NameEditor {
   private:
     NameSlot& MutableSlot(int n);
     void ComposeRawSource(std::string& raw) const;
+    // Gives back its own code to each glyph whose colour differs from the one the glyphs
+    // before it set, and drops the code of a painted glyph whose colour they already set.
+    static void ShareCodes(std::array<NameSlot, kSlotCount>& name_slots,
+                           const std::array<bool, kSlotCount>& painted);
 
     Services& services_;
     State state_;

@@ -41,7 +41,8 @@ int PreviewStrip::SelectorAt(QPoint point, int marker_left_twips) {
     return 0;
 }
 
-QImage PreviewStrip::Render(const NameEditor& editor, const QColor& selector_colour) {
+QImage PreviewStrip::Render(const NameEditor& editor, const QColor& selector_colour,
+                            const QColor& selection_colour) {
     QImage strip(Size(), QImage::Format_RGB32);
     strip.fill(Qt::black);
     QPainter painter(&strip);
@@ -55,7 +56,8 @@ QImage PreviewStrip::Render(const NameEditor& editor, const QColor& selector_col
         }
     }
     for (int slot = 1; slot <= NameEditor::kSlotCount; ++slot) {
-        painter.fillRect(SelectorRect(slot), selector_colour);
+        const bool selected = selection_colour.isValid() && editor.IsSelected(slot);
+        painter.fillRect(SelectorRect(slot), selected ? selection_colour : selector_colour);
     }
     painter.fillRect(MarkerRect(editor.MarkerLeftTwips()), QColor(255, 255, 0));
     return strip;

@@ -386,6 +386,28 @@ bool GameModes::ChooseCode(const std::string& code) {
     return true;
 }
 
+std::optional<std::uint32_t> GameModes::TintOfCode(std::string_view code) const {
+    if (!state_.color_list_enabled) {
+        return std::nullopt;
+    }
+    const std::optional<CodeColour> colour = CurrentCodec().ColourOf(code);
+    if (!colour) {
+        return std::nullopt;
+    }
+    if (state_.colour_set) {
+        return colour->rgb;
+    }
+    // Quake III Arena's list draws each code from a bitmap of its own colour.
+    for (const ColorEntry& entry : kColorList) {
+        if (colour->index >= 0 && CurrentCodec().CodeOfIndex(colour->index) == entry.code) {
+            if (const std::optional<GameArt> art = GameArtOf(entry.bitmap)) {
+                return Rgb(GameFont::EngineColour(art->colour));
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<int> GameModes::ColourRowInForce() const {
     if (!state_.color_list_enabled) {
         return std::nullopt;

@@ -21,6 +21,7 @@
 #include "editor/PreviewStrip.h"
 #include "editor/Twips.h"
 #include "games/ModeCatalog.h"
+#include "modes/ColourStudio.h"
 #include "modes/GameModes.h"
 #include "output/OutputCommands.h"
 #include "platform/Services.h"
@@ -34,6 +35,7 @@
 #include "window/ColourPanel.h"
 #include "window/GameFontMenu.h"
 #include "window/GlyphView.h"
+#include "window/GradientPanel.h"
 #include "window/MenuStrip.h"
 #include "window/NameCheckLine.h"
 #include "window/NameInput.h"
@@ -201,11 +203,29 @@ void MainWindow::ConnectControls() {
             editor_.SelectSlot(slot);
         });
     });
+    connect(preview_, &NamePreview::SelectionRequested, this, [this](int anchor, int end) {
+        Run([&] {
+            input_->CancelCaret();
+            editor_.Select(anchor, end);
+        });
+        preview_->NotifySelection();
+    });
+    connect(preview_, &NamePreview::SelectAllRequested, this, &MainWindow::SelectAll);
     connect(delete_button_, &QPushButton::clicked, this, [this] {
         Change(QStringLiteral("Delete Character"), [&] { editor_.DeleteCharacter(); });
     });
     connect(colours_, &ColourPanel::ColourChosen, this, [this](int row) {
-        Change(QStringLiteral("Colour"), [&] { modes_.ChooseColor(row); });
+        Change(QStringLiteral("Colour"), [&] {
+            const std::vector<GameModes::ColourRow> rows = modes_.ColourRows();
+            const bool picker = row >= 0 && row < static_cast<int>(rows.size()) &&
+                                rows[static_cast<std::size_t>(row)].picker;
+            const std::string before = editor_.Mode().color_code;
+            modes_.ChooseColor(row);
+            // A colour chosen while glyphs are selected colours them; a cancelled picker does not.
+            if (!picker || editor_.Mode().color_code != before) {
+                ColourStudio(editor_, modes_).PaintSelection();
+            }
+        });
     });
     connect(strip_, &MenuStrip::ItemClicked, this, &MainWindow::PopUpMenu);
     connect(strip_, &MenuStrip::BackgroundHovered, this, &MainWindow::ClearHover);
@@ -240,7 +260,9 @@ void MainWindow::ConnectOutput() {
     OutputCommands& out = output_;
     run_on(item("SaveName"), &QAction::triggered, [&out] { out.SaveName(); });
     run_on(item("exportasbitmap"), &QAction::triggered,
-           [this] { output_.ExportBitmap(PreviewImage(), ButtonFaceColour()); });
+           [this] { output_.ExportBitmap(preview_->Strip(false), ButtonFaceColour()); });
+    run_on(item("exportaspicture"), &QAction::triggered, [&out] { out.ExportPicture(); });
+    connect(item("gradient"), &QAction::triggered, this, &MainWindow::OpenGradientPanel);
     run_on(item("saveingamespy"), &QAction::triggered, [&out] { out.SaveNameInGameSpy(); });
     run_on(item("AboutHelp"), &QAction::triggered, [&out] { out.About(); });
     run_on(item("EmailMe"), &QAction::triggered, [&out] { out.EmailMe(); });
@@ -272,6 +294,8 @@ void MainWindow::ConnectKeys() {
             PopUpMenu(item, strip_->mapToGlobal(MenuStrip::HotspotRect(item).bottomLeft()));
         });
     }
+    auto* select_all = new QShortcut(QKeySequence::SelectAll, this);
+    connect(select_all, &QShortcut::activated, this, &MainWindow::SelectAll);
     auto* delete_key = new QShortcut(QKeySequence::Delete, this);
     connect(delete_key, &QShortcut::activated, delete_button_, &QPushButton::click);
 
@@ -324,6 +348,12 @@ void MainWindow::Refresh() {
         glyph_view_->Show(shown, editor_.Mode().charset.Glyph(CharsetBitmap::CellOrigin(shown)));
     }
     RefreshNameCheck();
+    preview_->setAccessibleDescription(
+        editor_.HasSelection()
+            ? QCoreApplication::translate("MainWindow", "Slots %1 to %2 selected")
+                  .arg(editor_.SelectionFirst())
+                  .arg(editor_.SelectionLast())
+            : QString());
     preview_->update();
 }
 
@@ -419,6 +449,27 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void MainWindow::OpenGradientPanel() {
+    if (gradient_panel_ == nullptr) {
+        gradient_panel_ =
+            new GradientPanel({editor_, modes_, services_, modes_.Settings(), [this] { Refresh(); },
+                               [this](const std::function<void()>& operation) {
+                                   Change(QStringLiteral("Gradient"), operation);
+                               }},
+                              this);
+    }
+    input_->CancelCaret();
+    gradient_panel_->Open();
+}
+
+void MainWindow::SelectAll() {
+    Run([&] {
+        input_->CancelCaret();
+        editor_.SelectAll();
+    });
+    preview_->NotifySelection();
 }
 
 void MainWindow::Paste() {

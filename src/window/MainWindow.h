@@ -19,6 +19,7 @@ class ColourPanel;
 class GameFontMenu;
 class GameModes;
 class GlyphView;
+class GradientPanel;
 class MenuStrip;
 class NameCheckLine;
 class NameEditor;
@@ -65,10 +66,15 @@ class MainWindow : public QWidget {
     QImage PreviewImage() const;
     QColor ButtonFaceColour() const;
     const PopupMenus& Menus() const { return *menus_; }
+    // File > Gradient…: the panel opens on the name as it is.
+    void OpenGradientPanel();
+    GradientPanel* Gradients() const { return gradient_panel_; }
 
     // Reopens the name saved in path (a name file or a game config); false when nothing
     // changed, after telling the user why.
     bool OpenNameFile(const QString& path);
+    // Selects the glyphs of the name (Ctrl+A).
+    void SelectAll();
     void Paste();
     void Undo();
     void Redo();
@@ -124,6 +130,7 @@ class MainWindow : public QWidget {
     NameCheckLine* name_check_ = nullptr;
     NameInput* input_ = nullptr;
     GameFontMenu* font_menu_ = nullptr;
+    GradientPanel* gradient_panel_ = nullptr;
     bool shown_before_ = false;
     bool remember_ = true;
 };

@@ -45,8 +45,21 @@ void NamePreview::SetMarks(std::vector<Mark> marks) {
     update();
 }
 
-QImage NamePreview::Strip() const {
-    QImage strip = PreviewStrip::Render(editor_, SelectorColour());
+QColor NamePreview::SelectionColour() const {
+    return palette().color(QPalette::Highlight);
+}
+
+void NamePreview::NotifySelection() {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    QAccessibleEvent event(this, QAccessible::SelectionWithin);
+    QAccessible::updateAccessibility(&event);
+}
+
+QImage NamePreview::Strip(bool with_selection) const {
+    QImage strip = PreviewStrip::Render(editor_, SelectorColour(),
+                                        with_selection ? SelectionColour() : QColor());
     QPainter painter(&strip);
     // A bar along the foot of the slot's selector, below the rows the bitmap export copies;
     // errors over warnings.
@@ -120,6 +133,24 @@ void NamePreview::PressPart(int index) {
     emit SlotClicked(index + 1);
 }
 
+bool NamePreview::PartSelected(int index) const {
+    return editor_.HasSelection() ? editor_.IsSelected(index + 1) : CurrentPart() == index;
+}
+
+int NamePreview::SlotUnder(QPointF logical) const {
+    const QPoint point = PixelAt(logical);
+    if (PreviewStrip::MarkerRect(editor_.MarkerLeftTwips()).contains(point)) {
+        return std::min(editor_.SlotCursor(), static_cast<int>(NameEditor::kSlotCount));
+    }
+    return PartAt(point) + 1;
+}
+
+int NamePreview::SelectionAnchor() const {
+    return editor_.HasSelection()
+               ? editor_.SelectionAnchor()
+               : std::min(editor_.SlotCursor(), static_cast<int>(NameEditor::kSlotCount));
+}
+
 void NamePreview::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
@@ -154,6 +185,13 @@ bool NamePreview::event(QEvent* event) {
 }
 
 void NamePreview::mouseMoveEvent(QMouseEvent* event) {
+    if (drag_anchor_ > 0 && (event->buttons() & Qt::LeftButton) != 0) {
+        const int slot = SlotUnder(event->position());
+        if (slot > 0 && (slot != drag_anchor_ || dragged_)) {
+            dragged_ = true;
+            emit SelectionRequested(drag_anchor_, slot);
+        }
+    }
     // The selectors and the marker show the up-arrow pointer.
     const bool over_selector =
         SlotAt(event->position()) > 0 ||
@@ -163,14 +201,25 @@ void NamePreview::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void NamePreview::mousePressEvent(QMouseEvent* event) {
-    pressed_slot_ = event->button() == Qt::LeftButton ? SlotAt(event->position()) : 0;
+    const bool left = event->button() == Qt::LeftButton;
+    pressed_slot_ = left ? SlotAt(event->position()) : 0;
+    drag_anchor_ = left ? SlotUnder(event->position()) : 0;
+    dragged_ = false;
     event->accept();
+    if (left && drag_anchor_ > 0 && (event->modifiers() & Qt::ShiftModifier) != 0) {
+        emit SelectionRequested(SelectionAnchor(), drag_anchor_);
+        pressed_slot_ = 0;
+        drag_anchor_ = 0;
+    }
 }
 
 void NamePreview::mouseReleaseEvent(QMouseEvent* event) {
     const int slot = SlotAt(event->position());
-    const bool clicked = event->button() == Qt::LeftButton && slot > 0 && slot == pressed_slot_;
+    const bool clicked =
+        event->button() == Qt::LeftButton && slot > 0 && slot == pressed_slot_ && !dragged_;
     pressed_slot_ = 0;
+    drag_anchor_ = 0;
+    dragged_ = false;
     event->accept();
     if (clicked) {
         emit SlotClicked(slot);
@@ -180,6 +229,21 @@ void NamePreview::mouseReleaseEvent(QMouseEvent* event) {
 void NamePreview::keyPressEvent(QKeyEvent* event) {
     // Past the end the cursor stands behind slot 25.
     const int cursor = std::min(editor_.SlotCursor(), NameEditor::kCursorPastEnd);
+    if (event->matches(QKeySequence::SelectAll)) {
+        emit SelectAllRequested();
+        event->accept();
+        return;
+    }
+    if ((event->modifiers() & Qt::ShiftModifier) != 0 &&
+        (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+        const int anchor = SelectionAnchor();
+        const int end = editor_.HasSelection() ? editor_.SelectionEnd() : anchor;
+        const int step = event->key() == Qt::Key_Left ? -1 : 1;
+        emit SelectionRequested(
+            anchor, std::clamp(end + step, 1, static_cast<int>(NameEditor::kSlotCount)));
+        event->accept();
+        return;
+    }
     switch (event->key()) {
         case Qt::Key_Left:
             emit SlotClicked(std::max(cursor - 1, 1));
