@@ -592,6 +592,10 @@
             <numerusform>%n Zeichen des eingefügten Texts haben in diesem Modus kein Gegenstück und wurden weggelassen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Slots %1 to %2 selected</source>
+        <translation>Felder %1 bis %2 ausgewählt</translation>
+    </message>
 </context>
 <context>
     <name>NameCheck</name>
@@ -1114,6 +1118,38 @@
         <source>Saving the name to GameSpy® was cancelled.</source>
         <translation>Das Speichern des Namens in GameSpy® wurde abgebrochen.</translation>
     </message>
+    <message>
+        <source>The name has no glyphs to show in a picture.</source>
+        <translation>Der Name hat keine Zeichen für ein Bild.</translation>
+    </message>
+    <message>
+        <source>Export Picture...</source>
+        <translation>Bild exportieren...</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>Vergrößerung:</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>das Bild konnte nicht kodiert werden</translation>
+    </message>
+    <message>
+        <source>Could not export the picture to &quot;%1&quot;: %2. The file was not changed.</source>
+        <translation>Das Bild konnte nicht nach „%1“ exportiert werden: %2. Die Datei wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Exported picture to: </source>
+        <translation>Bild exportiert nach: </translation>
+    </message>
 </context>
 <context>
     <name>PakArchive</name>
@@ -1330,6 +1366,14 @@
     <message>
         <source>O&amp;pen GWK Source in Notepad</source>
         <translation>&amp;GWK-Quelltext in Notepad öffnen</translation>
+    </message>
+    <message>
+        <source>Export name as &amp;Picture…</source>
+        <translation>Name als &amp;Bild exportieren…</translation>
+    </message>
+    <message>
+        <source>Gra&amp;dient…</source>
+        <translation>&amp;Farbverlauf…</translation>
     </message>
 </context>
 <context>
@@ -1560,6 +1604,126 @@
     <message>
         <source>Wine was stopped before it had finished: the profile is there only if Wine had made it already.</source>
         <translation>Wine wurde beendet, bevor es fertig war: Das Profil gibt es nur, wenn Wine es schon angelegt hatte.</translation>
+    </message>
+</context>
+<context>
+    <name>glyphwick::GradientBar</name>
+    <message>
+        <source>Gradient stops</source>
+        <translation>Verlaufspunkte</translation>
+    </message>
+    <message>
+        <source>Stop %1 of %2 at %3%, colour #%4</source>
+        <translation>Punkt %1 von %2 bei %3 %, Farbe #%4</translation>
+    </message>
+</context>
+<context>
+    <name>glyphwick::GradientPanel</name>
+    <message>
+        <source>Gradient</source>
+        <translation>Farbverlauf</translation>
+    </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Vorlage:</translation>
+    </message>
+    <message>
+        <source>&amp;Add stop</source>
+        <translation>Punkt &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move stop</source>
+        <translation>Punkt &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Stop &amp;colour…</source>
+        <translation>Punkt&amp;farbe…</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse</source>
+        <translation>&amp;Umkehren</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Per &amp;glyph</source>
+        <translation>Je &amp;Zeichen</translation>
+    </message>
+    <message>
+        <source>Per &amp;word</source>
+        <translation>Je &amp;Wort</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>Regenbogen</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Feuer</translation>
+    </message>
+    <message>
+        <source>Ice</source>
+        <translation>Eis</translation>
+    </message>
+    <message>
+        <source>Recent %1</source>
+        <translation>Zuletzt %1</translation>
+    </message>
+    <message>
+        <source>Stop colour</source>
+        <translation>Punktfarbe</translation>
+    </message>
+    <message>
+        <source>This game has no colours for a name.</source>
+        <translation>Dieses Spiel kennt keine Farben für Namen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quake charsets colour a glyph by its half: each glyph takes the white or the brown copy, whichever lies nearer the gradient. %n colour step(s).</source>
+        <translation>
+            <numerusform>Quake-Zeichensätze färben ein Zeichen über seine Hälfte: Jedes Zeichen nimmt die weiße oder die braune Kopie, je nachdem, welche dem Verlauf näher liegt. %n Farbstufe.</numerusform>
+            <numerusform>Quake-Zeichensätze färben ein Zeichen über seine Hälfte: Jedes Zeichen nimmt die weiße oder die braune Kopie, je nachdem, welche dem Verlauf näher liegt. %n Farbstufen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No glyphs to colour.</source>
+        <translation>Keine Zeichen zu färben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n colour step(s)</source>
+        <translation>
+            <numerusform>%n Farbstufe</numerusform>
+            <numerusform>%n Farbstufen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 bytes, %2</source>
+        <translation>%1 Bytes, %2</translation>
+    </message>
+    <message>
+        <source>too long: %1 of %2 bytes even in one colour</source>
+        <translation>zu lang: %1 von %2 Bytes, selbst in einer Farbe</translation>
+    </message>
+    <message>
+        <source>fits: %1 of %2 bytes, %3</source>
+        <translation>passt: %1 von %2 Bytes, %3</translation>
+    </message>
+    <message>
+        <source> (fewer colours, to fit the game&apos;s limit)</source>
+        <translation> (weniger Farben, damit der Name in die Grenze des Spiels passt)</translation>
+    </message>
+    <message>
+        <source>ERROR - The gradient holds for now but cannot be remembered: %1.</source>
+        <translation>FEHLER - Der Farbverlauf gilt vorerst, kann aber nicht gespeichert werden: %1.</translation>
     </message>
 </context>
 <context>

@@ -236,11 +236,17 @@ void NamePreview::keyPressEvent(QKeyEvent* event) {
     }
     if ((event->modifiers() & Qt::ShiftModifier) != 0 &&
         (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
-        const int anchor = SelectionAnchor();
-        const int end = editor_.HasSelection() ? editor_.SelectionEnd() : anchor;
         const int step = event->key() == Qt::Key_Left ? -1 : 1;
-        emit SelectionRequested(
-            anchor, std::clamp(end + step, 1, static_cast<int>(NameEditor::kSlotCount)));
+        const int last = NameEditor::kSlotCount;
+        if (!editor_.HasSelection()) {
+            // The cursor stands on the slot the next glyph fills: Shift+Left takes the glyph
+            // before it, Shift+Right the one it stands on.
+            const int slot = std::clamp(step < 0 ? cursor - 1 : cursor, 1, last);
+            emit SelectionRequested(slot, slot);
+        } else {
+            emit SelectionRequested(editor_.SelectionAnchor(),
+                                    std::clamp(editor_.SelectionEnd() + step, 1, last));
+        }
         event->accept();
         return;
     }

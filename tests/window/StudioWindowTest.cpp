@@ -47,9 +47,9 @@ TEST_F(StudioWindowTest, GlyphsAreSelectedByKeysAndPointerAndShownSo) {
     Find(QStringLiteral("CharMapBG"))->setFocus();
     Type(QStringLiteral("Bobby"));
     Preview()->setFocus();
+    Key(Qt::Key_Left, Qt::ShiftModifier);  // the glyph before the cursor
     Key(Qt::Key_Left, Qt::ShiftModifier);
-    Key(Qt::Key_Left, Qt::ShiftModifier);
-    EXPECT_EQ(SelectedShown(7), "...###.");
+    EXPECT_EQ(SelectedShown(7), "...##..");
     Key(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(SelectedShown(7), "#####..");
     EXPECT_EQ(Preview()->accessibleDescription(), "Slots 1 to 5 selected");
@@ -59,7 +59,10 @@ TEST_F(StudioWindowTest, GlyphsAreSelectedByKeysAndPointerAndShownSo) {
     EXPECT_EQ(SelectedShown(7), ".......");
     QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::ShiftModifier,
                       Preview()->mapTo(window_.get(), PreviewStrip::SelectorRect(4).center()));
-    EXPECT_EQ(SelectedShown(7), ".###...");
+    // Slot 2's selector lies under the cursor marker.
+    EXPECT_EQ(SelectedShown(7), "..##...");
+    EXPECT_EQ(editor_.SelectionFirst(), 2);
+    EXPECT_EQ(editor_.SelectionLast(), 4);
 
     // A drag over the glyphs.
     QWindow* handle = window_->windowHandle();
@@ -84,7 +87,7 @@ TEST_F(StudioWindowTest, AColourChosenOrTypedColoursTheSelectionAsOneStep) {
     Find(QStringLiteral("CharMapBG"))->setFocus();
     Type(QStringLiteral("abcd"));
     Preview()->setFocus();
-    Key(Qt::Key_Left, Qt::ShiftModifier);  // cursor 5: selects 5 to 4
+    Key(Qt::Key_Left, Qt::ShiftModifier);  // cursor 5: selects d, then c too
     Key(Qt::Key_Left, Qt::ShiftModifier);
     ClickRed();
     EXPECT_EQ(RawBox(), "^7a^7b^1cd");
@@ -117,7 +120,7 @@ TEST_F(StudioWindowTest, TheGradientPanelShowsTheFitLiveAndAppliesOneStep) {
     auto* bar = panel->findChild<QWidget*>(QStringLiteral("GradientBar"));
     bar->setFocus();
     const std::string rainbow = RawBox();
-    Key(Qt::Key_PageDown);
+    QTest::keyClick(bar, Qt::Key_PageDown);
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(bar, Qt::Key_Right);
     }
