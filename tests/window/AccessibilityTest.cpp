@@ -10,6 +10,7 @@
 #include "WindowFixture.h"
 #include "games/ModeCatalog.h"
 #include "window/CharacterMap.h"
+#include "window/GradientPanel.h"
 #include "window/PopupMenus.h"
 
 namespace glyphwick::testing {
@@ -251,12 +252,17 @@ TEST_F(KeyboardTest, EveryMenuCommandRunsFromTheKeyboard) {
             }
             QTest::keyClick(open, Qt::Key_Return);
             EXPECT_EQ(triggered.count(), 1);
+            // The gradient panel holds the window until it is closed.
+            if (GradientPanel* panel = window_->Gradients();
+                panel != nullptr && panel->isVisible()) {
+                panel->reject();
+            }
             ClosePopups();
             ++run;
         }
     }
-    // 23 commands, and the five games played today.
-    EXPECT_EQ(run, 28);
+    // 25 commands, and the five games played today.
+    EXPECT_EQ(run, 30);
 }
 
 // Tab walks every control that takes input, in the order they read.
