@@ -88,28 +88,14 @@ void NameEditor::RedrawGlyphs() {
     if (!glyph_source_) {
         return;
     }
-    // A name holds few colours: each charset is asked for once.
-    struct Drawn {
-        int art;
-        std::uint32_t tint;
-        std::optional<CharsetBitmap> charset;
-    };
-    std::vector<Drawn> drawn;
+    std::vector<GlyphRequest> requests;
     for (NameSlot& slot : state_.name_slots) {
         if (slot.cell < 0 || slot.glyph.isNull()) {
             continue;
         }
-        auto it = std::find_if(drawn.begin(), drawn.end(), [&](const Drawn& d) {
-            return d.art == slot.art && d.tint == slot.tint;
-        });
-        if (it == drawn.end()) {
-            it = drawn.insert(drawn.end(),
-                              {slot.art, slot.tint, glyph_source_(slot.art, slot.tint)});
-        }
-        if (it->charset) {
-            it->charset->CopyGlyph(CharsetBitmap::CellOrigin(slot.cell), slot.glyph);
-        }
+        requests.push_back({slot.art, slot.tint, slot.cell, &slot.glyph});
     }
+    glyph_source_(requests);
 }
 
 void NameEditor::NewName() {
@@ -252,28 +238,54 @@ std::size_t NameEditor::PaintedSize(const std::vector<SlotPaint>& paints) const 
 }
 
 int NameEditor::Paint(const std::vector<SlotPaint>& paints) {
-    std::array<bool, kSlotCount> painted{};
-    int count = 0;
+    // The new pictures are drawn in one go, each into a glyph of its own that the slot takes
+    // where it was drawn. A slot painted twice starts from the cell the first paint gave it.
+    struct Painted {
+        const SlotPaint* paint;
+        int cell;
+        QImage glyph;
+    };
+    std::vector<Painted> planned;
+    std::vector<GlyphRequest> requests;
+    planned.reserve(paints.size());
+    requests.reserve(paints.size());
+    std::array<int, kSlotCount> cells{};
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        cells[i] = state_.name_slots[i].cell;
+    }
     for (const SlotPaint& paint : paints) {
         if (paint.slot < 1 || paint.slot > kSlotCount) {
             continue;
         }
-        const auto i = static_cast<std::size_t>(paint.slot - 1);
+        const NameSlot& slot = Slot(paint.slot);
+        if (!Paintable(slot)) {
+            continue;
+        }
+        int& cell = cells[static_cast<std::size_t>(paint.slot - 1)];
+        cell = paint.cell >= 0 && paint.cell < CharsetBitmap::kCellCount ? paint.cell : cell;
+        planned.push_back({&paint, cell, QImage()});
+    }
+    for (Painted& plan : planned) {
+        requests.push_back({Slot(plan.paint->slot).art, plan.paint->tint, plan.cell, &plan.glyph});
+    }
+    if (glyph_source_) {
+        glyph_source_(requests);
+    }
+
+    std::array<bool, kSlotCount> painted{};
+    int count = 0;
+    for (std::size_t k = 0; k < planned.size(); ++k) {
+        if (!requests[k].drawn) {
+            continue;
+        }
+        const Painted& plan = planned[k];
+        const auto i = static_cast<std::size_t>(plan.paint->slot - 1);
         NameSlot& slot = state_.name_slots[i];
-        if (!Paintable(slot) || !glyph_source_) {
-            continue;
-        }
-        const std::optional<CharsetBitmap> charset = glyph_source_(slot.art, paint.tint);
-        if (!charset) {
-            continue;
-        }
-        const int cell =
-            paint.cell >= 0 && paint.cell < CharsetBitmap::kCellCount ? paint.cell : slot.cell;
-        slot.cell = cell;
-        slot.tint = paint.tint;
-        slot.colour = paint.code;
-        charset->CopyGlyph(CharsetBitmap::CellOrigin(cell), slot.glyph);
-        SetSlotText(slot, state_.mode.glyph_table[static_cast<std::size_t>(cell)], false);
+        slot.cell = plan.cell;
+        slot.tint = plan.paint->tint;
+        slot.colour = plan.paint->code;
+        slot.glyph = plan.glyph;
+        SetSlotText(slot, state_.mode.glyph_table[static_cast<std::size_t>(plan.cell)], false);
         painted[i] = true;
         ++count;
     }

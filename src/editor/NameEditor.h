@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,9 +44,18 @@ class NameEditor {
 
     explicit NameEditor(Services& services);
 
-    // The charset a placed glyph is drawn from now, given the art and colour it was placed
-    // from (ModeValues::art and tint); nullopt leaves its picture as it is.
-    using GlyphSource = std::function<std::optional<CharsetBitmap>(int art, std::uint32_t tint)>;
+    // A placed glyph to draw again: cell of the charset it is drawn from now, given the art
+    // and colour (ModeValues::art and tint). The source writes glyph and sets drawn, or
+    // leaves both alone where it cannot draw it.
+    struct GlyphRequest {
+        int art = 0;
+        std::uint32_t tint = 0xFFFFFF;
+        int cell = 0;
+        QImage* glyph = nullptr;
+        bool drawn = false;
+    };
+    // Draws the requests in one go, so what they share (a file read) is done once.
+    using GlyphSource = std::function<void(std::span<GlyphRequest> requests)>;
     void SetGlyphSource(GlyphSource source) { glyph_source_ = std::move(source); }
     // Draws every placed glyph again from the glyph source: after the font changed, and after
     // slots of an earlier moment came back, so that all of them show the font in force.

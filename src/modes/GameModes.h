@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -161,12 +162,16 @@ class GameModes {
     bool ShowBuiltInTint(std::uint32_t rgb);
     // The built-in art of the games played today in a colour; path: the bitmap read.
     CharsetLoadResult BuiltInTint(std::uint32_t rgb, QString* path) const;
+    // The built-in bitmap a colour is drawn from, and whether it is the white art times the
+    // colour (else the bitmap as it is).
+    QString BuiltInTintPath(std::uint32_t rgb) const;
+    static bool TintsWhiteArt(std::uint32_t rgb);
     // The game's font to show for the family, when the user wants it and it was found.
     const GameFont* FontToShow(GameFamily family);
     // What the map shows, for the glyphs placed from it (ModeValues::art and tint).
     void MarkArt(int art, std::uint32_t tint);
     // The glyph source of the editor: the art on the map in another colour.
-    std::optional<CharsetBitmap> CharsetOf(int art, std::uint32_t tint);
+    void DrawGlyphs(std::span<NameEditor::GlyphRequest> requests);
     void ChooseGameColour(int index);
     void RememberRecentColour(const std::string& code);
     // The game and colour the map shows, when a game's font can take the place of the art.
