@@ -96,6 +96,11 @@ NameCodec::NameCodec(const Spec& spec)
     if (spec.colours) {
         colours_ = ColoursOf(*spec.colours);
     }
+    // NearestCode runs for every colour of a gradient while a stop is dragged.
+    colour_labs_.reserve(colours_.size());
+    for (const GameColour& colour : colours_) {
+        colour_labs_.push_back(ToOklab(colour.rgb));
+    }
 }
 
 const NameCodec& NameCodec::Of(ModeItem item) {
@@ -273,11 +278,11 @@ std::string NameCodec::NearestCode(std::uint32_t rgb) const {
     const Oklab target = ToOklab(rgb);
     double best = std::numeric_limits<double>::infinity();
     std::string code;
-    for (const GameColour& colour : colours_) {
-        const double distance = OklabDistance(target, ToOklab(colour.rgb));
+    for (std::size_t i = 0; i < colours_.size(); ++i) {
+        const double distance = OklabDistance(target, colour_labs_[i]);
         if (distance < best) {
             best = distance;
-            code = colour.code;
+            code = colours_[i].code;
         }
     }
     // Any colour of its own where the game takes one and it comes nearer than a named one.

@@ -13,6 +13,7 @@
 #include "games/GameColours.h"
 #include "games/GlyphLookup.h"
 #include "games/ModeCatalog.h"
+#include "games/Oklab.h"
 
 namespace glyphwick {
 
@@ -151,6 +152,7 @@ class NameCodec final : public NameFormat {
     GlyphLookup lookup_;
     CodeRule codes_;
     std::span<const GameColour> colours_;
+    std::vector<Oklab> colour_labs_;  // of colours_, in their order
     bool doubles_escapes_;
     std::string_view prefix_;
     std::string_view suffix_;
