@@ -1,8 +1,8 @@
-// Model timings: one glyph placement with its composition, the name check of a full name, and
-// one mode switch (bitmap load, table fill and name reset); the Quake III Arena mode with the
-// built-in bitmap and with OpenArena's own font (found once, coloured), colour clicks with
-// the font found in crowded players' folders, and loading whole and hostile charset bitmaps.
-// Each reports its time against the goal it must meet.
+// Model timings: one glyph placement with its composition, the name check of a full name, a
+// full name written and read back by its codec, and one mode switch (bitmap load, table fill and
+// name reset); the Quake III Arena mode with the built-in bitmap and with OpenArena's own font
+// (found once, coloured), colour clicks with the font found in crowded players' folders, and
+// loading whole and hostile charset bitmaps. Each reports its time against the goal it must meet.
 #include <benchmark/benchmark.h>
 
 #include <QFileInfo>
@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "CrowdedGameData.h"
 #include "check/NameCheck.h"
@@ -18,6 +20,7 @@
 #include "editor/NameEditor.h"
 #include "fonts/GameFonts.h"
 #include "modes/GameModes.h"
+#include "names/NameCodec.h"
 #include "platform/AppSettings.h"
 #include "support/BmpBuilder.h"
 #include "support/FakeServices.h"
@@ -288,6 +291,42 @@ void BM_ColourClickCrowded(benchmark::State& state) {
     ReportAgainstGoal(state, start, 2e6);
 }
 BENCHMARK(BM_ColourClickCrowded)->ArgName("crowded")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A 25-glyph name written and read back by its game's codec, every glyph with a colour of
+// its own: ET: Legacy (32 colours, one byte after the caret) and DarkPlaces ("^xRGB" codes,
+// '\\' and '$' among the glyphs).
+void BM_EncodeDecode(benchmark::State& state) {
+    const bool darkplaces = state.range(0) == 1;
+    const NameCodec& codec =
+        NameCodec::Of(darkplaces ? ModeItem::kDarkPlaces : ModeItem::kEtLegacy);
+    const int cells[NameEditor::kSlotCount] = {'G',  'l', 'y',  'p',  'h', 0x80, '\\', '$', 0xC8,
+                                               0x10, 'w', 'i',  'c',  'k', -1,   'Q',  '3', 'A',
+                                               0x9E, 'x', 0xE4, 0x7E, '#', 'Z',  0xFF};
+    std::vector<CodedSlot> name;
+    for (int i = 0; i < NameEditor::kSlotCount; ++i) {
+        std::string colour;
+        if (cells[i] >= 0) {
+            colour = darkplaces && i % 2 == 1
+                         ? NameCodec::HexCode(0x102030u * static_cast<unsigned>(i))
+                         : codec.CodeOfIndex(i % static_cast<int>(codec.Colours().size()));
+        }
+        name.push_back({cells[i], colour});
+    }
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        const std::string bytes = codec.Encode(name);
+        DecodedName decoded = codec.Decode(bytes);
+        benchmark::DoNotOptimize(decoded);
+    }
+    const DecodedName check = codec.Decode(codec.Encode(name));
+    // Some cells write the bytes of another; each slot must still read back as one slot.
+    if (check.read.size() != name.size() || !check.problems.empty()) {
+        state.SkipWithError("the name does not read back slot for slot");
+        return;
+    }
+    ReportAgainstGoal(state, start, 1000);
+}
+BENCHMARK(BM_EncodeDecode)->ArgName("darkplaces")->Arg(0)->Arg(1);
 
 }  // namespace
 

@@ -7,13 +7,14 @@ runs=${1:-21}
 
 scripts/deps.sh
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGLYPHWICK_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build build/bench --target glyphwick bare_window model_bench gradient_bench click_bench crowded_home glyphwick_data
+cmake --build build/bench --target glyphwick bare_window model_bench gradient_bench click_bench every_game_bench crowded_home glyphwick_data
 bin=build/bench/bin
 export QT_QPA_PLATFORM=offscreen
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 echo "== Model: PlaceGlyph + composition (goal 200 ns), name check of 25 glyphs (goal 2 us),"
+echo "   encode + decode of a 25-glyph name in ET: Legacy and DarkPlaces (goal 1 us),"
 echo "   mode switch (goal 3 ms), Quake III Arena mode with OpenArena's own font and a colour"
 echo "   click on it (goal 10 ms); the search for the font in crowded folders (once a run, no"
 echo "   goal) and a colour click with the font found there (goal 2 ms)"
@@ -27,6 +28,11 @@ echo "== Click on a cell until the preview has painted (goal: median 1 ms)"
 "$bin/click_bench"
 echo "== The same at a display scale of 150 %, where the map and the preview are filtered"
 QT_SCALE_FACTOR=1.5 "$bin/click_bench"
+
+echo "== Every game: its rows built for one click, and the window refreshed for one click until"
+echo "   its lines have painted (goal 1 ms each); a click on the main window with it open"
+echo "   until its lines have painted (the click alone is measured above)"
+"$bin/every_game_bench"
 
 # Whole process: start-up to the first frame written by --screenshot, and peak memory,
 # alternating the app and the bare Qt window so both see the same machine.

@@ -22,13 +22,14 @@ scripts/package.sh --install-deb
 
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGLYPHWICK_WERROR=ON -DGLYPHWICK_SANITIZE=ON
 cmake --build build/asan -j "$jobs"
+# The engines are not ours to sanitize: their runs are the normal build's.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build/asan --output-on-failure --timeout 300 -j "$jobs"
+  ctest --test-dir build/asan --output-on-failure --timeout 300 -j "$jobs" -LE engines
 
 # The libFuzzer targets build with clang (their corpora already ran above as replay tests).
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DGLYPHWICK_WERROR=ON -DGLYPHWICK_SANITIZE=ON -DGLYPHWICK_BUILD_FUZZERS=ON -DGLYPHWICK_BUILD_TOOLS=OFF
-cmake --build build/fuzz -j "$jobs" --target charset_load_fuzzer editor_ops_fuzzer \
+cmake --build build/fuzz -j "$jobs" --target charset_load_fuzzer editor_ops_fuzzer name_codec_fuzzer \
   pak_read_fuzzer pk3_read_fuzzer wad2_read_fuzzer pcx_read_fuzzer tga_read_fuzzer
 
 echo "All tests passed."

@@ -560,10 +560,6 @@
         <source>The clipboard holds no text</source>
         <translation>In der Zwischenablage ist kein Text</translation>
     </message>
-    <message>
-        <source>^ and a digit 0–7 choose the colour</source>
-        <translation>^ und eine Ziffer 0–7 wählen die Farbe</translation>
-    </message>
     <message numerus="yes">
         <source>Only the first line of the pasted text was pasted; the %n lines after it were left out.</source>
         <translation>
@@ -591,6 +587,18 @@
             <numerusform>%n Zeichen des eingefügten Texts hat in diesem Modus kein Gegenstück und wurde weggelassen.</numerusform>
             <numerusform>%n Zeichen des eingefügten Texts haben in diesem Modus kein Gegenstück und wurden weggelassen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>As &amp;others see it</source>
+        <translation>Wie &amp;andere ihn sehen</translation>
+    </message>
+    <message>
+        <source>Shows the name as the game&apos;s server passes it on to the other players</source>
+        <translation>Zeigt den Namen so, wie der Server des Spiels ihn an die anderen Spieler weitergibt</translation>
+    </message>
+    <message>
+        <source>%1 choose the colour</source>
+        <translation>%1 wählen die Farbe</translation>
     </message>
     <message>
         <source>Slots %1 to %2 selected</source>
@@ -846,6 +854,38 @@
     <message>
         <source>the game keeps the first 35 bytes of a name, colour codes included</source>
         <translation>das Spiel behält die ersten 35 Bytes eines Namens, Farbcodes mitgezählt</translation>
+    </message>
+    <message>
+        <source>the console puts the value of the setting of that name in its place, and where there is none it drops the braces (write &quot;$$&quot; for a &quot;$&quot;)</source>
+        <translation>die Konsole setzt an diese Stelle den Wert der gleichnamigen Einstellung und lässt, wo es keine gibt, die geschweiften Klammern weg (schreiben Sie „$$“ für ein „$“)</translation>
+    </message>
+    <message>
+        <source>the server reads &quot;\\&quot; as one &quot;\&quot;</source>
+        <translation>der Server liest „\\“ als ein einziges „\“</translation>
+    </message>
+    <message>
+        <source>the client sends the name with this &quot;\&quot; before the closing quote, so the server reads a &quot;&quot;&quot; in its place</source>
+        <translation>der Client sendet den Namen mit diesem „\“ vor dem schließenden Anführungszeichen, daher liest der Server an seiner Stelle ein „&quot;“</translation>
+    </message>
+    <message>
+        <source>the server refuses the connection (&quot;Invalid userinfo&quot;)</source>
+        <translation>der Server lehnt die Verbindung ab („Invalid userinfo“)</translation>
+    </message>
+    <message>
+        <source>the server calls a player named &quot;console&quot; &quot;unnamed&quot;</source>
+        <translation>der Server nennt einen Spieler namens „console“ „unnamed“</translation>
+    </message>
+    <message>
+        <source>the server leaves bytes 1-12 and 255 out of the name</source>
+        <translation>der Server lässt die Bytes 1–12 und 255 aus dem Namen weg</translation>
+    </message>
+    <message>
+        <source>the server leaves out spaces, also those with bit 7 set, at the start of a name</source>
+        <translation>der Server lässt Leerzeichen am Anfang eines Namens weg, auch solche mit gesetztem Bit 7</translation>
+    </message>
+    <message>
+        <source>the client sends these as &quot;.&quot;: the other players see a dot</source>
+        <translation>der Client sendet diese als „.“: die anderen Spieler sehen einen Punkt</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1159,22 @@
         <translation>Das Speichern des Namens in GameSpy® wurde abgebrochen.</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>ezQuake&apos;s console reads some of these glyphs only as escapes. Copy which form?</source>
+        <translation>Die Konsole von ezQuake liest einige dieser Zeichen nur als Escape-Folgen. Welche Form kopieren?</translation>
+    </message>
+    <message>
+        <source>As saved: %1</source>
+        <translation>Wie gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>To type in ezQuake&apos;s console: %1</source>
+        <translation>Zum Eintippen in der Konsole von ezQuake: %1</translation>
+    </message>
+    <message>
         <source>The name has no glyphs to show in a picture.</source>
         <translation>Der Name hat keine Zeichen für ein Bild.</translation>
     </message>
@@ -1368,6 +1424,22 @@
         <translation>&amp;GWK-Quelltext in Notepad öffnen</translation>
     </message>
     <message>
+        <source>Every game…</source>
+        <translation>Alle Spiele…</translation>
+    </message>
+    <message>
+        <source>DarkPlaces text</source>
+        <translation>DarkPlaces-Text</translation>
+    </message>
+    <message>
+        <source>Xonotic (UTF-8)</source>
+        <translation>Xonotic (UTF-8)</translation>
+    </message>
+    <message>
+        <source>Classic DarkPlaces</source>
+        <translation>Klassisches DarkPlaces</translation>
+    </message>
+    <message>
         <source>Export name as &amp;Picture…</source>
         <translation>Name als &amp;Bild exportieren…</translation>
     </message>
@@ -1604,6 +1676,112 @@
     <message>
         <source>Wine was stopped before it had finished: the profile is there only if Wine had made it already.</source>
         <translation>Wine wurde beendet, bevor es fertig war: Das Profil gibt es nur, wenn Wine es schon angelegt hatte.</translation>
+    </message>
+</context>
+<context>
+    <name>glyphwick::EveryGameWindow</name>
+    <message>
+        <source>Every game</source>
+        <translation>Alle Spiele</translation>
+    </message>
+    <message>
+        <source>The name as each game&apos;s mode writes it. Colours become the nearest each game has.</source>
+        <translation>Der Name, wie ihn der Modus jedes Spiels schreibt. Farben werden zur nächsten Farbe, die das Spiel kennt.</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Command line</source>
+        <translation>Befehlszeile</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>Name check</source>
+        <translation>Namensprüfung</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Use this mode</source>
+        <translation>Diesen Modus nehmen</translation>
+    </message>
+    <message>
+        <source>Command line for %1</source>
+        <translation>Befehlszeile für %1</translation>
+    </message>
+    <message>
+        <source>Bytes for %1</source>
+        <translation>Bytes für %1</translation>
+    </message>
+    <message>
+        <source>Name check for %1</source>
+        <translation>Namensprüfung für %1</translation>
+    </message>
+    <message>
+        <source>Copy the command line for %1</source>
+        <translation>Befehlszeile für %1 kopieren</translation>
+    </message>
+    <message>
+        <source>Use the mode %1</source>
+        <translation>Modus %1 nehmen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 keeps %n bytes</source>
+        <translation>
+            <numerusform>%1 behält %n Byte</numerusform>
+            <numerusform>%1 behält %n Bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No limit is known for this game.</source>
+        <translation>Für dieses Spiel ist keine Grenze bekannt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyphs missing</source>
+        <translation>
+            <numerusform>%n Zeichen fehlt</numerusform>
+            <numerusform>%n Zeichen fehlen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This game has no glyph for %1 (glyph %2 of the name): it is left out.</source>
+        <translation>Dieses Spiel hat kein Zeichen für %1 (Zeichen %2 des Namens): es wird weggelassen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n Warnung</numerusform>
+            <numerusform>%n Warnungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyphs take the nearest colour this game has</source>
+        <translation>
+            <numerusform>%n Zeichen bekommt die nächste Farbe, die dieses Spiel hat</numerusform>
+            <numerusform>%n Zeichen bekommen die nächste Farbe, die dieses Spiel hat</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No problems found</source>
+        <translation>Keine Probleme gefunden</translation>
     </message>
 </context>
 <context>

@@ -237,6 +237,44 @@
     </message>
 </context>
 <context>
+    <name>glyphwick::EveryGameWindow</name>
+    <message numerus="yes">
+        <source>%1 keeps %n bytes</source>
+        <translation>
+            <numerusform>%1 keeps %n byte</numerusform>
+            <numerusform>%1 keeps %n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyphs missing</source>
+        <translation>
+            <numerusform>%n glyph missing</numerusform>
+            <numerusform>%n glyphs missing</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errors</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n warning</numerusform>
+            <numerusform>%n warnings</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n glyphs take the nearest colour this game has</source>
+        <translation>
+            <numerusform>%n glyph takes the nearest colour this game has</numerusform>
+            <numerusform>%n glyphs take the nearest colour this game has</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>glyphwick::GradientPanel</name>
     <message numerus="yes">
         <source>Quake charsets colour a glyph by its half: each glyph takes the white or the brown copy, whichever lies nearer the gradient. %n colour step(s).</source>

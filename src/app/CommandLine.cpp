@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "app/NameFileCheck.h"
 #include "editor/CharsetBitmap.h"
 #include "fonts/GameFontLoader.h"
 #include "fonts/GameFonts.h"
@@ -27,9 +28,15 @@ constexpr int kScreenshotQuality = 80;
 
 constexpr char kUsage[] =
     "Usage: glyphwick [OPTION]... [FILE]\n"
+    "       glyphwick --check [--game ID] FILE\n"
     "Compose a player name out of the special glyphs of a game's character set.\n"
     "FILE, a saved name (.gwk) or game config (.cfg), is opened to edit its name again.\n"
     "\n"
+    "  --check            print the name check of FILE's last name line, one finding a line,\n"
+    "                     for the game whose mode reads it (or --game's), with no window;\n"
+    "                     exit status 0 clean, 1 warnings, 2 the game breaks the line,\n"
+    "                     3 an error (no such file, unreadable, no name line, no game reads\n"
+    "                     it, a bad argument)\n"
     "  --game ID          start in that game's mode: q3a, quakeworld, quake2, rivctf, hexen2,\n"
     "                     icq, starcraft, unreal, openarena, ioquake3, darkplaces, etlegacy,\n"
     "                     urbanterror; quakeworld-mod and hexen2-mod need --charset\n"
@@ -40,7 +47,9 @@ constexpr char kUsage[] =
     "  --version          print the version and end\n"
     "  -h, --help         print this help and end\n"
     "\n"
-    "Qt's own options, such as -platform NAME and -style NAME, work too.\n";
+    "Qt's own options, such as -platform NAME and -style NAME, work too.\n"
+    "The DarkPlaces mode writes for Xonotic's UTF-8 (utf8_enable 1) unless the Game menu's\n"
+    "DarkPlaces text says Classic DarkPlaces.\n";
 
 // In the order the errors list them.
 constexpr std::array<StartMode, 15> kStartModes = {{
@@ -118,7 +127,8 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
     const QCommandLineOption game(QStringLiteral("game"), {}, QStringLiteral("ID"));
     const QCommandLineOption charset(QStringLiteral("charset"), {}, QStringLiteral("FILE"));
     const QCommandLineOption game_data(QStringLiteral("game-data"), {}, QStringLiteral("PATH"));
-    parser.addOptions({help, version, screenshot, game, charset, game_data});
+    const QCommandLineOption check(QStringLiteral("check"), {});
+    parser.addOptions({help, version, screenshot, game, charset, game_data, check});
 
     CommandLine options;
     if (!parser.parse(arguments)) {
@@ -146,6 +156,7 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
     }
     options.help = parser.isSet(help);
     options.version = parser.isSet(version);
+    options.check = parser.isSet(check);
     options.screenshot = parser.value(screenshot);
     options.charset = parser.value(charset);
     options.game_data = parser.value(game_data);
@@ -160,6 +171,17 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
                                 .arg(parser.value(game), StartModeIds());
             return options;
         }
+    }
+    if (options.check) {
+        // The check reads a name and draws nothing: no charset, font or picture.
+        if (options.file.isEmpty()) {
+            options.error = QStringLiteral("--check needs a FILE");
+        } else if (parser.isSet(screenshot) || parser.isSet(charset) || parser.isSet(game_data)) {
+            options.error = QStringLiteral(
+                "--check takes only --game besides the FILE (no --screenshot, --charset or "
+                "--game-data)");
+        }
+        return options;
     }
     const bool mod = options.game != nullptr && options.game->base.has_value();
     if (mod && options.charset.isEmpty()) {
@@ -190,6 +212,13 @@ std::optional<int> CommandLine::Answer() const {
     if (version) {
         std::printf("Glyphwick G2 %s\n", GLYPHWICK_VERSION);
         return 0;
+    }
+    if (check) {
+        const NameFileCheck result = NameFileCheck::Run(
+            file, game != nullptr ? std::optional<ModeItem>(game->item) : std::nullopt);
+        std::fputs(result.out.toUtf8().constData(), stdout);
+        std::fputs(result.err.toUtf8().constData(), stderr);
+        return result.code;
     }
     return std::nullopt;
 }
@@ -238,9 +267,13 @@ bool CommandLine::SaveScreenshot(QWidget& window) const {
     return true;
 }
 
-int CommandLine::Fail(const QString& error) {
+int CommandLine::Fail(const QString& error, bool check) {
     std::fprintf(stderr, "glyphwick: %s (see glyphwick --help)\n", qPrintable(error));
-    return 2;
+    return check ? NameFileCheck::kError : 2;
+}
+
+bool CommandLine::AsksForCheck(const QStringList& arguments) {
+    return arguments.contains(QStringLiteral("--check"));
 }
 
 bool CommandLine::HasDisplay(const QStringList& arguments) {

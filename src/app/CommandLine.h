@@ -23,6 +23,7 @@ struct StartMode {
 struct CommandLine {
     bool help = false;
     bool version = false;
+    bool check = false;  // --check: the name check of `file`, without a window
     QString screenshot;
     const StartMode* game = nullptr;  // nullptr: the usual start mode
     QString charset;
@@ -37,7 +38,8 @@ struct CommandLine {
     // The --game ID of a start mode, as the user types it.
     static QString IdOf(const StartMode& mode);
 
-    // Prints --help or --version; nullopt when the program goes on.
+    // Prints --help or --version, or the check of --check (its findings on stdout, what went
+    // wrong on stderr); nullopt when the program goes on to the window.
     std::optional<int> Answer() const;
 
     // What the command line asks of the game data and the MOD bitmap, checked before the
@@ -48,8 +50,11 @@ struct CommandLine {
     // stderr) when it cannot be written.
     bool SaveScreenshot(QWidget& window) const;
 
-    // Prints the one line of a bad command line; returns the exit code for it.
-    static int Fail(const QString& error);
+    // Prints the one line of a bad command line; returns the exit code for it (that of
+    // --check's errors when the arguments hold --check).
+    static int Fail(const QString& error, bool check = false);
+    // Whether the arguments ask for --check, even when they cannot be parsed.
+    static bool AsksForCheck(const QStringList& arguments);
 
     // On Linux and the BSDs the window needs an X or Wayland server, or a platform chosen by
     // hand.

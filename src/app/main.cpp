@@ -3,11 +3,10 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
-#include <string>
 
 #include "app/CommandLine.h"
+#include "app/DisplayGuard.h"
 #include "editor/NameEditor.h"
 #include "fonts/GameDataPlaces.h"
 #include "fonts/GameFonts.h"
@@ -20,47 +19,7 @@
 #include "window/MainWindow.h"
 #include "window/Translations.h"
 
-namespace {
-
 using glyphwick::CommandLine;
-
-// While the application object connects to the display, Qt's own complaints are replaced by
-// one line of ours, and its abort by a plain exit: a platform Qt does not have is named with
-// the ones it has (a bad -platform is a bad command line), else the display is unreachable.
-QtMessageHandler qt_handler = nullptr;
-bool opening_display = false;
-const QStringList* start_arguments = nullptr;
-
-void DisplayGuard(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (opening_display) {
-        if (type == QtFatalMsg) {
-            const CommandLine::PlatformError unknown = CommandLine::UnknownPlatform(
-                *start_arguments, qEnvironmentVariable("QT_QPA_PLATFORM"), message);
-            if (!unknown.error.isEmpty()) {
-                if (unknown.from_arguments) {
-                    std::_Exit(CommandLine::Fail(unknown.error));
-                }
-                std::fprintf(stderr, "glyphwick: %s.\n", qPrintable(unknown.error));
-                std::_Exit(1);
-            }
-            std::fprintf(stderr,
-                         "glyphwick: cannot open a window on the display (DISPLAY=%s, "
-                         "WAYLAND_DISPLAY=%s); start it on a desktop or under Xvfb.\n",
-                         qgetenv("DISPLAY").constData(), qgetenv("WAYLAND_DISPLAY").constData());
-            std::_Exit(1);
-        }
-        if (context.category != nullptr && std::string(context.category).rfind("qt.qpa", 0) == 0) {
-            return;
-        }
-    }
-    if (qt_handler != nullptr) {
-        qt_handler(type, context, message);
-    } else {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-    }
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QStringList raw_arguments;
@@ -74,6 +33,9 @@ int main(int argc, char** argv) {
         if (const std::optional<int> answered = early.Answer()) {
             return *answered;
         }
+    } else if (CommandLine::AsksForCheck(raw_arguments)) {
+        // --check never opens a window: its bad arguments are final here.
+        return CommandLine::Fail(early.error, true);
     }
     if (!CommandLine::HasDisplay(raw_arguments)) {
         if (!early.error.isEmpty()) {
@@ -85,11 +47,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    start_arguments = &raw_arguments;
-    qt_handler = qInstallMessageHandler(DisplayGuard);
-    opening_display = true;
+    glyphwick::DisplayGuard guard(raw_arguments);
     QApplication app(argc, argv);
-    opening_display = false;
+    guard.Opened();
     QApplication::setApplicationName(QStringLiteral("Glyphwick"));
     QApplication::setApplicationVersion(QStringLiteral(GLYPHWICK_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(GLYPHWICK_APP_ID));

@@ -76,6 +76,16 @@ constexpr std::string_view kSettingNote = QT_TRANSLATE_NOOP(
     "NameCheck",
     "the console puts the value of the setting of that name in its place, when there is one "
     "(write \"$$\" for a \"$\")");
+constexpr std::string_view kBracesNote = QT_TRANSLATE_NOOP(
+    "NameCheck",
+    "the console puts the value of the setting of that name in its place, and where there is "
+    "none it drops the braces (write \"$$\" for a \"$\")");
+constexpr std::string_view kSentPairNote =
+    QT_TRANSLATE_NOOP("NameCheck", "the server reads \"\\\\\" as one \"\\\"");
+constexpr std::string_view kSentFinalBackslashNote = QT_TRANSLATE_NOOP(
+    "NameCheck",
+    "the client sends the name with this \"\\\" before the closing quote, so the server "
+    "reads a \"\"\" in its place");
 constexpr std::string_view kDoubleBackslashNote =
     QT_TRANSLATE_NOOP("NameCheck", "the console reads \"\\\\\" as one \"\\\"");
 constexpr std::string_view kFinalBackslashNote = QT_TRANSLATE_NOOP(
@@ -181,6 +191,17 @@ class EngineRun {
                     break;
                 case RuleKind::kQuake3Cleaning:
                     CleaningFindings(rule, view);
+                    break;
+                case RuleKind::kDropsLeading:
+                    LeadingFinding(rule, view);
+                    break;
+                case RuleKind::kReplacesWord:
+                    WordFinding(rule, view);
+                    break;
+                case RuleKind::kSentQuoted:
+                    if (escaped_ && present.Contains('\\')) {
+                        SentQuotedFindings(rule, view);
+                    }
                     break;
                 case RuleKind::kBreaksLine:
                 case RuleKind::kRefusesName:
@@ -334,7 +355,8 @@ class EngineRun {
                 }
             }
             Add(rule, NameEffect::kRewritten, GlyphsOf(slot_of_, i, end),
-                std::string(text.substr(i, end - i)), kSettingNote);
+                std::string(text.substr(i, end - i)),
+                text[i + 1] == '{' ? kBracesNote : kSettingNote);
             i = end - 1;
         }
         if (doubled != 0) {
@@ -358,6 +380,51 @@ class EngineRun {
         }
         if (doubled != 0) {
             Add(rule, NameEffect::kRewritten, doubled, "\\\\", kDoubleBackslashNote);
+        }
+    }
+
+    void LeadingFinding(const NameRule& rule, std::string_view text) {
+        std::size_t end = 0;
+        while (end < text.size() && rule.bytes.Contains(static_cast<unsigned char>(text[end]))) {
+            ++end;
+        }
+        if (end > 0) {
+            Add(rule, NameEffect::kDropped, GlyphsOf(slot_of_, 0, end), {}, rule.note);
+        }
+    }
+
+    void WordFinding(const NameRule& rule, std::string_view text) {
+        if (text.size() != rule.sequence.size()) {
+            return;
+        }
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            if (lower != rule.sequence[i]) {
+                return;
+            }
+        }
+        Add(rule, NameEffect::kReplaced, GlyphsOf(slot_of_, 0, text.size()), {}, rule.note);
+    }
+
+    // The name as the client holds it is sent between quotes; the server reads "\\" as one
+    // backslash and a final lone one as a quote.
+    void SentQuotedFindings(const NameRule& rule, std::string_view text) {
+        std::uint32_t pairs = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != '\\') {
+                continue;
+            }
+            if (i + 1 < text.size() && text[i + 1] == '\\') {
+                pairs |= GlyphsOf(slot_of_, i, i + 2);
+                ++i;
+            } else if (i + 1 == text.size()) {
+                Add(rule, NameEffect::kRewritten, GlyphsOf(slot_of_, i, i + 1), "\\",
+                    kSentFinalBackslashNote);
+            }
+        }
+        if (pairs != 0) {
+            Add(rule, NameEffect::kRewritten, pairs, "\\\\", kSentPairNote);
         }
     }
 

@@ -22,6 +22,8 @@ constexpr char kLineEndNote[] = QT_TRANSLATE_NOOP(
     "ends the config line there: the name stops, and the rest of the line runs as a command");
 constexpr char kQuoteStopsNote[] =
     QT_TRANSLATE_NOOP("NameCheck", "ends the quoted name there: the name stops");
+constexpr char kConnectRefusedNote[] =
+    QT_TRANSLATE_NOOP("NameCheck", "the server refuses the connection (\"Invalid userinfo\")");
 constexpr char kQuoteTakesRestNote[] = QT_TRANSLATE_NOOP(
     "NameCheck",
     "ends the quoted name there, and the game takes the whole rest of the line, quotes and "
@@ -40,10 +42,15 @@ constexpr NameRule kRules[] = {
      .bytes = {0x00, 0x0A, 0x0D}, .note = kLineEndNote,
      .source = "ioquake3 qcommon/cmd.c Cbuf_Execute (a line ends at LF or CR); measured: "
                "ioq3ded +exec +writeconfig"},
-    {.engines = kQuake3LineEngines, .kind = K::kBreaksLine, .severity = Severity::kError,
-     .bytes = {'"'}, .note = kQuoteStopsNote,
-     .source = "ioquake3 qcommon/cmd.c Cmd_TokenizeString (a quoted value ends at '\"') and "
+    {.engines = {E::kQuake3Arena, E::kEtLegacy, E::kUrbanTerror}, .kind = K::kBreaksLine,
+     .severity = Severity::kError, .bytes = {'"'}, .note = kQuoteStopsNote,
+     .source = "Quake III qcommon/cmd.c Cmd_TokenizeString (a quoted value ends at '\"') and "
                "cvar.c Cvar_Command (sets the first argument)"},
+    {.engines = {E::kIoquake3, E::kOpenArena}, .kind = K::kBreaksLine,
+     .severity = Severity::kError, .bytes = {'"'}, .note = kQuoteTakesRestNote,
+     .source = "ioquake3 qcommon/cvar.c Cvar_Command (sets the variable to Cmd_Args, the "
+               "arguments joined by one space); engine run: EngineNamesTest OpenArena, row "
+               "quo\"te"},
     {.engines = {E::kDarkPlaces}, .kind = K::kBreaksLine, .severity = Severity::kError,
      .bytes = {0x00, 0x0A, 0x0D}, .note = kLineEndNote,
      .source = "DarkPlaces cmd.c Cmd_TokenizeString (a line ends at LF or CR); measured: "
@@ -111,11 +118,18 @@ constexpr NameRule kRules[] = {
      .note = QT_TRANSLATE_NOOP("NameCheck", "the server calls the player \"unnamed\""),
      .source = "mvdsv SV_ExtractFromUserinfo"},
     {.engines = {E::kMvdsv}, .kind = K::kRefusesSequence, .severity = Severity::kError,
-     .sequence = "&c", .note = QT_TRANSLATE_NOOP("NameCheck", "the server calls the player \"unnamed\""),
-     .source = "mvdsv SV_ExtractFromUserinfo"},
+     .sequence = "&c", .note = kConnectRefusedNote,
+     .source = "mvdsv sv_main.c ValidateUserInfo; engine run: EngineNamesTest MvdsvKtx, row "
+               "&cf00red"},
     {.engines = {E::kMvdsv}, .kind = K::kRefusesSequence, .severity = Severity::kError,
-     .sequence = "&r", .note = QT_TRANSLATE_NOOP("NameCheck", "the server calls the player \"unnamed\""),
-     .source = "mvdsv SV_ExtractFromUserinfo"},
+     .sequence = "&r", .note = kConnectRefusedNote,
+     .source = "mvdsv sv_main.c ValidateUserInfo; engine run: EngineNamesTest MvdsvKtx, row "
+               "&rreset"},
+    {.engines = {E::kMvdsv}, .kind = K::kReplacesWord, .severity = Severity::kError,
+     .sequence = "console",
+     .note = QT_TRANSLATE_NOOP("NameCheck", "the server calls a player named \"console\" \"unnamed\""),
+     .source = "mvdsv sv_main.c SV_ExtractFromUserinfo; engine run: EngineNamesTest MvdsvKtx, "
+               "rows console and Console"},
     {.engines = {E::kQuake2}, .kind = K::kRefusesName, .severity = Severity::kError,
      .bytes = {'\\'}, .note = QT_TRANSLATE_NOOP("NameCheck", "the client leaves the name out of its userinfo"),
      .source = "Quake II q_shared.c Info_SetValueForKey"},
@@ -144,12 +158,31 @@ constexpr NameRule kRules[] = {
      .bytes = ByteSet::Range(0xA0, 0xFE),
      .note = QT_TRANSLATE_NOOP("NameCheck", "other players see the plain glyphs 32-126 (bit 7 is cleared)"),
      .source = "Quake II q_shared.c Info_SetValueForKey (c &= 127, keeps 32-126)"},
+    {.engines = {E::kMvdsv}, .kind = K::kDropsBytes,
+     .bytes = ByteSet::Range(0x01, 0x0C) | ByteSet{0xFF},
+     .note = QT_TRANSLATE_NOOP("NameCheck", "the server leaves bytes 1-12 and 255 out of the name"),
+     .source = "mvdsv common.c MSG_ReadStringLine (skips 255; where 1-12 go is measured only); "
+               "engine run: EngineNamesTest MvdsvKtx, rows \\x01\\x02\\x03ab and \\xFF\\xFFyy"},
+    {.engines = {E::kMvdsv}, .kind = K::kDropsLeading, .bytes = {0x20, 0xA0},
+     .note = QT_TRANSLATE_NOOP("NameCheck", "the server leaves out spaces, also those with bit 7 set, at the start of a name"),
+     .source = "mvdsv sv_main.c SV_ExtractFromUserinfo; engine run: EngineNamesTest MvdsvKtx, "
+               "rows \\xA0nbsp and '   lead'"},
+    {.engines = kQuake3Engines | EngineSet{E::kEtLegacy, E::kUrbanTerror},
+     .kind = K::kRewritesBytes, .bytes = ByteSet::Range(0x80, 0xFF) | ByteSet{'%'},
+     .note = QT_TRANSLATE_NOOP("NameCheck", "the client sends these as \".\": the other players see a dot"),
+     .source = "ioquake3 qcommon/msg.c MSG_WriteString (bytes above 127 and '%' become '.'), "
+               "ET: Legacy q_shared.c Q_SafeNetString; engine run: EngineNamesTest OpenArena, "
+               "rows 50%off and \\x80\\x8D\\x9F\\xC0\\xE9\\xFE"},
     {.engines = {E::kDarkPlaces}, .kind = K::kDollarExpansion,
      .source = "DarkPlaces cmd.c Cmd_PreprocessString; measured: darkplaces-server +exec "
-               "+name"},
+               "+name; engine run: EngineNamesTest DarkPlaces, rows $$y and ${name}x"},
     {.engines = {E::kDarkPlaces}, .kind = K::kBackslashEscapes,
      .source = "DarkPlaces common.c COM_ParseToken_Console; measured: darkplaces-server +exec "
                "+name"},
+    {.engines = {E::kDarkPlaces}, .kind = K::kSentQuoted,
+     .source = "DarkPlaces cl_main.c CL_SetInfo (sends name \"value\"), read by the server's "
+               "COM_ParseToken_Console (common.c); engine run: EngineNamesTest DarkPlaces, row "
+               "trail\\\\"},
 
     // Length.
     {.engines = {E::kNetQuake}, .kind = K::kKeepsBytes, .limit = 15,
@@ -196,23 +229,43 @@ std::span<const NameRule> NameRules() {
     return kRules;
 }
 
-std::optional<int> KeptBytes(EngineSet engines) {
-    std::optional<int> kept;
-    for (const NameRule& rule : kRules) {
-        if (!rule.engines.Intersects(engines)) {
+std::vector<NameLimit> LimitsOf(EngineSet engines) {
+    std::vector<NameLimit> limits;
+    for (int e = 0; e < kEngineCount; ++e) {
+        const auto engine = static_cast<Engine>(e);
+        if (!engines.Contains(engine)) {
             continue;
         }
-        int limit = 0;
-        if (rule.kind == RuleKind::kKeepsBytes) {
-            limit = rule.limit;
-        } else if (rule.kind == RuleKind::kQuake3Cleaning) {
-            limit = CleanedName::kMaxBytes;
-        } else {
-            continue;
+        int bytes = 0;
+        for (const NameRule& rule : kRules) {
+            if (!rule.engines.Contains(engine)) {
+                continue;
+            }
+            int limit = 0;
+            if (rule.kind == RuleKind::kKeepsBytes) {
+                limit = rule.limit;
+            } else if (rule.kind == RuleKind::kQuake3Cleaning) {
+                limit = CleanedName::kMaxBytes;
+            }
+            if (limit > 0 && (bytes == 0 || limit < bytes)) {
+                bytes = limit;
+            }
         }
-        kept = kept ? std::min(*kept, limit) : limit;
+        if (bytes > 0) {
+            limits.push_back({engine, bytes});
+        }
     }
-    return kept;
+    std::stable_sort(limits.begin(), limits.end(),
+                     [](const NameLimit& a, const NameLimit& b) { return a.bytes < b.bytes; });
+    return limits;
+}
+
+std::optional<int> KeptBytes(EngineSet engines) {
+    const std::vector<NameLimit> limits = LimitsOf(engines);
+    if (limits.empty()) {
+        return std::nullopt;
+    }
+    return limits.front().bytes;
 }
 
 namespace {

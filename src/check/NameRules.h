@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "check/ByteSet.h"
 #include "check/NameEngines.h"
@@ -28,6 +29,9 @@ enum class RuleKind : std::uint8_t {
     kBackslashEscapes,  // DarkPlaces' console: "\\" is one '\', a final '\' takes the quote
     kEzQuakeEscapes,    // ezQuake: "$x" and "^x" become special glyphs
     kQuake3Cleaning,    // the Quake III game's ClientCleanName, as `cleaner`
+    kDropsLeading,      // `bytes` at the start of the name are left out
+    kReplacesWord,      // a name that is `sequence` (in any case) is replaced
+    kSentQuoted,        // DarkPlaces: the client sends name "value", read with its escapes
 };
 
 // One thing an engine does to a name. Rows are checked in table order for each engine of the
@@ -49,8 +53,18 @@ struct NameRule {
 
 std::span<const NameRule> NameRules();
 
-// The most bytes of a name any of the engines keeps (the least of their limits), from the
-// rules table; nullopt when none of them cuts a name.
+// How many bytes of a name an engine keeps, by the rules.
+struct NameLimit {
+    Engine engine;
+    int bytes;
+
+    bool operator==(const NameLimit&) const = default;
+};
+// The limits of these engines, shortest first (in engine order where equal); an engine
+// without a known limit has none.
+std::vector<NameLimit> LimitsOf(EngineSet engines);
+// The most bytes of a name any of the engines keeps (the least of their limits); nullopt when
+// none of them cuts a name.
 std::optional<int> KeptBytes(EngineSet engines);
 
 // The engines a Game menu item writes names for. A MOD item changes only the picture of the

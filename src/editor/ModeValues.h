@@ -16,7 +16,7 @@ struct ModeValues {
     CharsetBitmap charset;   // source of every glyph copy, and what the map shows
     GlyphTable glyph_table;  // output text of each cell
     GameKind game_kind = GameKind::kQuake3Arena;
-    std::string color_code = "^7";
+    std::string color_code;  // the colour code in force; empty until a mode sets one
     std::string command_prefix;
     std::string command_suffix;
     // The engines the name is written for, whose rules the name check applies: a bit per

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cassert>
+#include <string_view>
 #include <vector>
 
 #include "platform/Services.h"
@@ -98,6 +99,24 @@ void NameEditor::RedrawGlyphs() {
     glyph_source_(requests);
 }
 
+QImage NameEditor::DrawnGlyph(int cell, int art, std::uint32_t tint) const {
+    QImage glyph;
+    if (cell < 0 || cell >= CharsetBitmap::kCellCount) {
+        return glyph;
+    }
+    if (glyph_source_) {
+        GlyphRequest request{art, tint, cell, &glyph};
+        glyph_source_(std::span<GlyphRequest>(&request, 1));
+        if (request.drawn) {
+            return glyph;
+        }
+    }
+    if (art == state_.mode.art && tint == state_.mode.tint) {
+        state_.mode.charset.CopyGlyph(CharsetBitmap::CellOrigin(cell), glyph);
+    }
+    return glyph;
+}
+
 void NameEditor::NewName() {
     state_.raw_source_text.clear();
     state_.command_line_text = state_.mode.command_prefix + state_.mode.command_suffix;
@@ -165,6 +184,9 @@ bool NameEditor::Paintable(const NameSlot& slot) const {
 
 namespace {
 
+// Enough of the name before a glyph for the longest colour code.
+constexpr std::size_t kTailBytes = 8;
+
 std::string_view GlyphTextOf(const NameSlot& slot) {
     std::string_view text = slot.text;
     if (!slot.shares_colour && text.starts_with(slot.colour)) {
@@ -185,17 +207,18 @@ void SetSlotText(NameSlot& slot, std::string_view glyph_text, bool shares) {
 }  // namespace
 
 void NameEditor::ShareCodes(std::array<NameSlot, kSlotCount>& name_slots,
-                            const std::array<bool, kSlotCount>& painted) {
+                            const std::array<bool, kSlotCount>& painted) const {
     std::string_view in_effect;
     bool known = false;
-    bool after_caret = false;  // a '^' just before would make a code of the glyph's bytes
+    // The last bytes of the name so far, where a code the glyph's bytes would complete begins.
+    std::string tail;
     for (std::size_t i = 0; i < name_slots.size(); ++i) {
         NameSlot& slot = name_slots[i];
         if (slot.cell >= 0 && !slot.colour.empty()) {
             const std::string_view glyph = GlyphTextOf(slot);
             // A space glyph keeps its code: alone it would read as an empty slot.
-            const bool can_share =
-                known && in_effect == slot.colour && !after_caret && glyph != " ";
+            const bool can_share = known && in_effect == slot.colour && glyph != " " &&
+                                   !state_.mode.format->JoinsCode(tail, glyph);
             const bool share = can_share && (painted[i] || slot.shares_colour);
             if (share != slot.shares_colour) {
                 SetSlotText(slot, std::string(glyph), share);
@@ -203,8 +226,18 @@ void NameEditor::ShareCodes(std::array<NameSlot, kSlotCount>& name_slots,
             in_effect = slot.colour;
             known = true;
         }
-        after_caret = !slot.text.empty() && slot.text.back() == '^';
+        tail.append(slot.text);
+        if (tail.size() > kTailBytes) {
+            tail.erase(0, tail.size() - kTailBytes);
+        }
     }
+}
+
+std::string NameEditor::WrittenGlyph(int cell) const {
+    std::string text;
+    state_.mode.format->AppendSlotText({}, state_.mode.glyph_table[static_cast<std::size_t>(cell)],
+                                       text);
+    return text;
 }
 
 std::size_t NameEditor::PaintedSize(const std::vector<SlotPaint>& paints) const {
@@ -222,7 +255,7 @@ std::size_t NameEditor::PaintedSize(const std::vector<SlotPaint>& paints) const 
         const int cell = paint.cell >= 0 ? paint.cell : slot.cell;
         slot.cell = cell;
         slot.colour = paint.code;
-        SetSlotText(slot, state_.mode.glyph_table[static_cast<std::size_t>(cell)], false);
+        SetSlotText(slot, WrittenGlyph(cell), false);
         painted[i] = true;
     }
     ShareCodes(name_slots, painted);
@@ -285,7 +318,7 @@ int NameEditor::Paint(const std::vector<SlotPaint>& paints) {
         slot.tint = plan.paint->tint;
         slot.colour = plan.paint->code;
         slot.glyph = plan.glyph;
-        SetSlotText(slot, state_.mode.glyph_table[static_cast<std::size_t>(plan.cell)], false);
+        SetSlotText(slot, WrittenGlyph(plan.cell), false);
         painted[i] = true;
         ++count;
     }
@@ -293,6 +326,33 @@ int NameEditor::Paint(const std::vector<SlotPaint>& paints) {
     ComposeRawSource(state_.raw_source_text);
     ComposeCommandLine(state_.mode, state_.raw_source_text, state_.command_line_text);
     return count;
+}
+
+void NameEditor::ChangeFormat(const NameFormat& from, const NameFormat& to) {
+    std::string old_glyph;
+    std::string new_glyph;
+    for (NameSlot& slot : state_.name_slots) {
+        if (slot.cell < 0) {
+            continue;
+        }
+        const std::string& glyph_text =
+            state_.mode.glyph_table[static_cast<std::size_t>(slot.cell)];
+        old_glyph.clear();
+        from.AppendSlotText({}, glyph_text, old_glyph);
+        new_glyph.clear();
+        to.AppendSlotText({}, glyph_text, new_glyph);
+        const std::string_view text = slot.text;
+        // One form's bytes may end the other's (0x80 ends U+E080 in UTF-8): the longer decides.
+        const bool in_new = text.ends_with(new_glyph);
+        if (!text.ends_with(old_glyph) || (in_new && new_glyph.size() >= old_glyph.size())) {
+            continue;
+        }
+        const std::string colour(text.substr(0, text.size() - old_glyph.size()));
+        slot.text = colour + new_glyph;
+    }
+    state_.mode.format = &to;
+    ComposeRawSource(state_.raw_source_text);
+    ComposeCommandLine(state_.mode, state_.raw_source_text, state_.command_line_text);
 }
 
 std::string NameEditor::RawSource() const {

@@ -60,6 +60,9 @@ class NameEditor {
     // Draws every placed glyph again from the glyph source: after the font changed, and after
     // slots of an earlier moment came back, so that all of them show the font in force.
     void RedrawGlyphs();
+    // Cell n as a glyph placed from (art, tint) shows now: from the glyph source, else from the
+    // charset in force when it is drawn in that colour; a null image when neither can.
+    QImage DrawnGlyph(int cell, int art, std::uint32_t tint) const;
 
     // Places glyph n of the current charset at the cursor (n from 0 to 255).
     void ClickCell(int n);
@@ -106,6 +109,11 @@ class NameEditor {
     // The bytes the name would take with those paints, as Paint would write them.
     std::size_t PaintedSize(const std::vector<SlotPaint>& paints) const;
 
+    // The mode's game reads its glyphs in another form now: every placed glyph written in
+    // `from` is written again in `to`, after the colour code it has, and `to` writes the
+    // glyphs placed from now on. Slots of other modes (undo brings them back) stay as they are.
+    void ChangeFormat(const NameFormat& from, const NameFormat& to);
+
     // Composed afresh from the slots: the joined slot strings without trailing spaces.
     std::string RawSource() const;
     // Composed afresh: prefix, RawSource (escaped as the mode asks), suffix.
@@ -139,8 +147,10 @@ class NameEditor {
     void ComposeRawSource(std::string& raw) const;
     // Gives back its own code to each glyph whose colour differs from the one the glyphs
     // before it set, and drops the code of a painted glyph whose colour they already set.
-    static void ShareCodes(std::array<NameSlot, kSlotCount>& name_slots,
-                           const std::array<bool, kSlotCount>& painted);
+    void ShareCodes(std::array<NameSlot, kSlotCount>& name_slots,
+                    const std::array<bool, kSlotCount>& painted) const;
+    // The bytes the mode's format writes for the glyph of a cell, without a colour code.
+    std::string WrittenGlyph(int cell) const;
 
     Services& services_;
     State state_;

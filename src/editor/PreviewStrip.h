@@ -5,10 +5,19 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <span>
+
+#include "editor/NameSlot.h"
 
 namespace glyphwick {
 
 class NameEditor;
+
+// Slots first to last of the strip; none by default.
+struct SlotRange {
+    int first = 0;
+    int last = -1;
+};
 
 // The black strip of the name preview as the user sees it, one pixel per logical pixel:
 // the 25 glyph boxes along the top, the slot selectors under them (the selected ones in the
@@ -37,6 +46,10 @@ class PreviewStrip {
     // selection_colour: the selectors of the selected slots are filled with it; invalid, the
     // selection is not drawn (the bitmap export).
     static QImage Render(const NameEditor& editor, const QColor& selector_colour,
+                         const QColor& selection_colour = QColor());
+    // The same with other slots in the boxes (25 of them).
+    static QImage Render(std::span<const NameSlot> shown_slots, int marker_left_twips,
+                         const QColor& selector_colour, SlotRange selection = {},
                          const QColor& selection_colour = QColor());
 };
 

@@ -3,19 +3,22 @@
 #include <QString>
 #include <QUndoStack>
 #include <array>
+#include <memory>
 #include <string>
 
 #include "editor/NameEditor.h"
+#include "modes/GameModes.h"
 
 namespace glyphwick {
 
-// Undo and redo of the name. Each operation that changes a slot becomes one step holding
-// the slots, the cursor and the Raw Source Code text before and after it. The mode is no part
-// of a step: undoing across a mode switch brings the slots back as they were and leaves the
-// mode as it is. A slot selection is no step of its own; the step after it takes it back too.
+// Undo and redo of the name and its mode. Each operation that changes a slot or the mode
+// becomes one step holding the mode, the slots, the cursor and the Raw Source Code text before
+// and after it: slots only mean what they show in the mode they were placed in, so undo and
+// redo enter that mode again before they bring the slots back. A colour or a font chosen is
+// no step of its own. Neither is a slot selection; the step after it takes it back too.
 class NameHistory {
   public:
-    explicit NameHistory(NameEditor& editor);
+    NameHistory(NameEditor& editor, GameModes& modes);
 
     // Runs an operation; when it changed a slot, records it as the step called text.
     template <typename Operation>
@@ -38,6 +41,8 @@ class NameHistory {
         std::array<NameSlot, NameEditor::kSlotCount> name_slots;
         int cursor = 1;
         std::string raw_source_text;
+        // Shared by the steps taken while the mode, its colour and its font stay the same.
+        std::shared_ptr<const GameModes::Moment> mode;
     };
     class Step;
 
@@ -46,10 +51,12 @@ class NameHistory {
     void Commit(const QString& text, Snapshot before);
 
     NameEditor& editor_;
+    GameModes& modes_;
     QUndoStack stack_;
     // The cursor after the last step, undo or redo: where a step made after a slot selection
     // puts the cursor back to.
     int settled_cursor_;
+    mutable std::shared_ptr<const GameModes::Moment> last_mode_;
 };
 
 }  // namespace glyphwick

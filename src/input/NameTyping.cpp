@@ -159,13 +159,19 @@ NameTyping::Outcome NameTyping::Paste(const QString& text) {
         shown.chop(1);
     }
     const NameCodec& codec = modes_.CurrentCodec();
-    // A name line: its name as saved, every byte a glyph the name was given on purpose.
-    const ImportedName whole = ImportName(codec, shown);
+    // A name line: its name as saved, every byte a glyph the name was given on purpose. A line
+    // this program wrote holds the name's own bytes; another's (a config, a console command)
+    // may carry another game's codes or ezQuake's escapes.
+    const ImportedName whole = TextBytes(shown);
     const std::vector<NameLine> lines = FindNameLines(whole.bytes);
     if (!lines.empty()) {
         const NameLine& line = lines.back();
-        Outcome outcome =
-            PlaceName(codec.NameOfLine(line), line.hex && codec.Table() == TableKind::kHexadecimal);
+        const bool hex_pairs = line.hex && codec.Table() == TableKind::kHexadecimal;
+        std::string name = codec.NameOfLine(line);
+        if (!line.marked && !hex_pairs) {
+            name = ImportBytes(codec, name).bytes;
+        }
+        Outcome outcome = PlaceName(name, hex_pairs);
         outcome.refused += whole.refused;
         return outcome;
     }

@@ -16,14 +16,16 @@
 #include "games/GameColours.h"
 #include "games/GameFamily.h"
 #include "games/ModeCatalog.h"
+#include "modes/ModeArt.h"
 #include "modes/ModeColours.h"
+#include "modes/ModeState.h"
+#include "names/NameCodec.h"
 
 namespace glyphwick {
 
 class AppSettings;
 class GameFont;
 class DialogFolders;
-class NameCodec;
 class GameFonts;
 class Services;
 struct GameFontLoad;
@@ -33,26 +35,7 @@ struct GameFontLoad;
 class GameModes {
   public:
     // What the modes hold beside the editor, as one value (see NameEditor::State).
-    struct State {
-        std::string mode_line = "Mode:";
-        bool color_list_enabled = true;
-        bool save_name_enabled = true;
-        bool gamespy_enabled = true;
-        // The built-in bitmap the map shows, or the one whose place the game's font took;
-        // empty for a MOD bitmap.
-        std::string art;
-        bool game_font = false;  // whether the map shows the game's own font
-        // The mode in effect, and the bitmap the last MOD mode showed.
-        ModeItem item = ModeItem::kQuake3Arena;
-        QString mod_charset;
-        // The modes of the games played today: their colours, the colour in force (0xRRGGBB)
-        // and the game whose font the map shows, tinted by that colour.
-        std::optional<ColourSet> colour_set;
-        std::uint32_t tint = 0xFFFFFF;
-        std::optional<GameFamily> tinted_family;
-
-        bool operator==(const State&) const = default;
-    };
+    using State = ModeState;
 
     GameModes(NameEditor& editor, Services& services, QString data_dir);
     ~GameModes();
@@ -97,7 +80,7 @@ class GameModes {
 
     // Where the games' own fonts come from; without it (nullptr) every mode shows the
     // built-in art.
-    void SetGameFonts(GameFonts* fonts) { fonts_ = fonts; }
+    void SetGameFonts(GameFonts* fonts) { art_.SetGameFonts(fonts); }
     // Where the MOD charset dialog starts; without it, the default folder of every dialog.
     void SetDialogFolders(DialogFolders* folders) { folders_ = folders; }
     // Enters the mode and colour of the last run, after StartUp. A MOD mode whose bitmap is
@@ -108,31 +91,33 @@ class GameModes {
     ModeItem CurrentItem() const { return state_.item; }
     // How the name is written now: the mode's codec (a MOD mode's is the one it was chosen in).
     const NameCodec& CurrentCodec() const;
+    // How the DarkPlaces mode writes the glyphs outside printable ASCII: Xonotic's UTF-8 form
+    // (utf8_enable 1, the default) or one byte each (classic DarkPlaces). A change rewrites
+    // the name in force when the mode is DarkPlaces, and is remembered.
+    GlyphForm DarkPlacesForm() const { return darkplaces_form_; }
+    void SetDarkPlacesForm(GlyphForm form);
     // The id of CurrentItem(), as --game takes it.
     QString CurrentModeId() const;
     // The MOD item run with a bitmap chosen beforehand (the command line); like Choose.
     bool ChooseModFile(ModeItem item, const QString& path);
     // The game whose art the map shows, when a font of that game can take its place.
-    std::optional<GameFamily> ArtFamily() const;
+    std::optional<GameFamily> ArtFamily() const { return art_.ArtFamily(); }
     bool ShowsGameFont() const { return state_.game_font; }
     // "The game's font" (true, searching the disk again) or "Built-in art" (false) for the
     // game of the map; the map and the glyphs placed from it change at once, and the choice
     // is remembered. When no usable font is found it is reported and nothing changes.
-    bool UseGameFont(bool use);
+    bool UseGameFont(bool use) { return art_.UseGameFont(use); }
     // "Game folder…": the user points at the game's folder or an archive; its font is shown
     // and the folder remembered. Places in it that cannot be read are passed over; a folder
     // without any usable font changes nothing.
-    bool ChooseGameFolder();
+    bool ChooseGameFolder() { return art_.ChooseGameFolder(); }
 
     // What the window tells beside the name check while the map shows a game's art whose
     // search passed over places that cannot be read: a line and every place with its fault.
-    struct FontNote {
-        QString summary;
-        QString details;
-    };
-    std::optional<FontNote> FontNoteNow() const;
+    using FontNote = ModeArt::FontNote;
+    std::optional<FontNote> FontNoteNow() const { return art_.FontNoteNow(); }
     // The user has seen the note; it comes back only with the game's next search.
-    void DismissFontNote();
+    void DismissFontNote() { art_.DismissFontNote(); }
 
     // The set-up routines shared by several items; each returns false when its charset
     // could not be loaded (after reporting it), possibly half-way through.
@@ -149,45 +134,32 @@ class GameModes {
     const State& SaveState() const { return state_; }
     void RestoreState(State state) { state_ = std::move(state); }
 
-    const QString& DataDir() const { return data_dir_; }
-    QString BitmapPath(std::string_view relative) const;
+    // The mode at one moment, as an undo step keeps it: what the modes hold and what they set
+    // in the editor (charset, glyph table, codec, colour in force).
+    struct Moment {
+        State state;
+        ModeValues values;
+    };
+    Moment Now() const { return {state_, editor_.Mode()}; }
+    // Whether two moments are one mode (item, codec and MOD bitmap); the colour and the font
+    // may differ.
+    static bool SameMode(const Moment& a, const Moment& b);
+    // Whether the moment still shows what is in force now (mode, colour, font).
+    bool ShowsNow(const Moment& moment) const;
+    // Enters the moment's mode again when another one is in force, as its Game menu item would
+    // (the font the user wants now, the colour list), then its colour. A mode that cannot be
+    // entered again (its MOD bitmap is gone) comes back as the moment kept it.
+    void ReturnTo(const Moment& moment);
+
+    const QString& DataDir() const { return art_.DataDir(); }
+    QString BitmapPath(std::string_view relative) const { return art_.BitmapPath(relative); }
 
   private:
     bool RunItem(ModeItem item);
     bool SetupCurrentGame(ModeItem item);
     void SetQuake3Values();
-    // The map in this colour: the game's font where it is wanted and found, else the built-in
-    // art times the colour.
-    bool ShowTint(std::uint32_t rgb);
-    bool ShowBuiltInTint(std::uint32_t rgb);
-    // The built-in art of the games played today in a colour; path: the bitmap read.
-    CharsetLoadResult BuiltInTint(std::uint32_t rgb, QString* path) const;
-    // The built-in bitmap a colour is drawn from, and whether it is the white art times the
-    // colour (else the bitmap as it is).
-    QString BuiltInTintPath(std::uint32_t rgb) const;
-    static bool TintsWhiteArt(std::uint32_t rgb);
-    // The game's font to show for the family, when the user wants it and it was found.
-    const GameFont* FontToShow(GameFamily family);
-    // What the map shows, for the glyphs placed from it (ModeValues::art and tint).
-    void MarkArt(int art, std::uint32_t tint);
-    // The glyph source of the editor: the art on the map in another colour.
-    void DrawGlyphs(std::span<NameEditor::GlyphRequest> requests);
     void ChooseGameColour(int index);
     void RememberRecentColour(const std::string& code);
-    // The game and colour the map shows, when a game's font can take the place of the art.
-    std::optional<GameArt> CurrentArt() const;
-    void ShowFont(const GameFont& font, GameArt art);
-    bool LoadCharset(std::string_view relative);
-    bool LoadCharsetFile(const QString& path);
-    // Shows a loaded charset, or reports why it could not be loaded; a damaged file is told
-    // once per run.
-    bool ShowLoaded(const QString& path, CharsetLoadResult loaded);
-    bool LoadBuiltInArt(std::string_view relative);
-    bool LoadModBitmap(const QString& path);
-    void ShowGameFont(std::string_view relative, const GameFont& font, GameArt art);
-    void ReportFontFailure(GameFamily family, const GameFontLoad& load);
-    void NewFontNote(GameFamily family);
-    void RememberFontChoice(GameFamily family, bool use_game_font, const QString& folder);
     bool ChooseModBitmap(ModeItem item);
     void EnableSaveItems();
     void SetupQuakeFamily(std::string_view suffix, const GlyphTable& table);
@@ -195,16 +167,12 @@ class GameModes {
 
     NameEditor& editor_;
     Services& services_;
-    QString data_dir_;
     State state_;
-    GameFonts* fonts_ = nullptr;
+    ModeArt art_;
     AppSettings* settings_ = nullptr;
+    GlyphForm darkplaces_form_ = GlyphForm::kPrivateUtf8;
     DialogFolders* folders_ = nullptr;
     ModeColours colours_;
-    bool starting_up_ = false;
-    // The damage already told, by the path of the charset file.
-    QHash<QString, QString> told_damage_;
-    std::array<bool, kGameFamilies.size()> note_dismissed_{};
 };
 
 }  // namespace glyphwick

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "games/GlyphTables.h"
 #include "games/HexDigit.h"
@@ -21,7 +23,10 @@ using Rule = NameCodec::CodeRule;
 // One row per Game menu item. The MOD items write as the mode they are entered from; the
 // Quake III-engine games differ in how they read a code (sources in games/GameColours.cpp)
 // and DarkPlaces' console reads "\\" as '\' and "$$" as '$' inside quotes (and "$name" as
-// a setting's value), so its command doubles both.
+// a setting's value), so its command doubles both. DarkPlaces with utf8_enable 1 (Xonotic)
+// skips single bytes 0x80-0xC1 and broken sequences (utf8lib.c, u8_analyze) and draws
+// U+E000-U+E0FF from the Quake charset (gl_draw.c, DrawQ_String_Scale): it has a codec of
+// that form too.
 const std::array<NameCodec::Spec, kModeItems.size()> kSpecs = {{
     {ModeItem::kQuakeWorld, &QuakeFamilyTable, Rule::kNone, {}, false, kNamePrefix, kNameSuffix},
     {ModeItem::kQuakeWorldMod, &QuakeFamilyTable, Rule::kNone, {}, false, kNamePrefix, kNameSuffix},
@@ -46,7 +51,7 @@ const std::array<NameCodec::Spec, kModeItems.size()> kSpecs = {{
     {ModeItem::kIoquake3, &Quake3ArenaTable, Rule::kAlnumAndSeven, ColourSet::kIoquake3, false,
      kNamePrefix, kNameSuffix},
     {ModeItem::kDarkPlaces, &Quake3ArenaTable, Rule::kDigitsAndHex, ColourSet::kDarkPlaces, true,
-     kNamePrefix, kNameSuffix},
+     kNamePrefix, kNameSuffix, true},
     {ModeItem::kEtLegacy, &Quake3ArenaTable, Rule::kAnyAndThirtyOne, ColourSet::kEtLegacy, false,
      kNamePrefix, kNameSuffix},
     {ModeItem::kUrbanTerror, &Quake3ArenaTable, Rule::kAlnumAndSeven, ColourSet::kIoquake3, false,
@@ -71,6 +76,47 @@ bool IsEscaped(char c) {
     return c == '\\' || c == '$';
 }
 
+// U+E000 + cell in UTF-8: 0xEE, 0x80-0x83, 0x80-0xBF.
+constexpr unsigned char kPrivateLead = 0xEE;
+
+void AppendPrivate(unsigned char byte, std::string& out) {
+    out += static_cast<char>(kPrivateLead);
+    out += static_cast<char>(0x80 | byte >> 6);
+    out += static_cast<char>(0x80 | (byte & 0x3F));
+}
+
+// The cell a private-use character at pos stands for; -1 when none starts there. U+E000
+// itself is no glyph: DarkPlaces draws only U+E001 and up from the charset.
+int PrivateAt(std::string_view text, std::size_t pos) {
+    if (pos + 2 >= text.size() || static_cast<unsigned char>(text[pos]) != kPrivateLead) {
+        return -1;
+    }
+    const auto second = static_cast<unsigned char>(text[pos + 1]);
+    const auto third = static_cast<unsigned char>(text[pos + 2]);
+    if (second < 0x80 || second > 0x83 || (third & 0xC0) != 0x80) {
+        return -1;
+    }
+    const int cell = (second & 0x03) << 6 | (third & 0x3F);
+    return cell == 0 ? -1 : cell;
+}
+
+// Whether every byte from 0x80 up in the name belongs to a private-use character, and there
+// is one.
+bool InPrivateForm(std::string_view name) {
+    bool any = false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (static_cast<unsigned char>(name[i]) < 0x80) {
+            continue;
+        }
+        if (PrivateAt(name, i) < 0) {
+            return false;
+        }
+        any = true;
+        i += 2;
+    }
+    return any;
+}
+
 // A name's bytes never end in a space: the empty slots at its end are not written.
 void NoteTrailingSpaces(std::string_view name, DecodedName& decoded) {
     std::size_t start = name.size();
@@ -85,8 +131,10 @@ void NoteTrailingSpaces(std::string_view name, DecodedName& decoded) {
 
 }  // namespace
 
-NameCodec::NameCodec(const Spec& spec)
+NameCodec::NameCodec(const Spec& spec, GlyphForm form)
     : item_(spec.item),
+      form_(spec.private_form ? form : GlyphForm::kBytes),
+      private_form_(spec.private_form),
       glyphs_(&spec.glyphs()),
       lookup_(*glyphs_),
       codes_(spec.codes),
@@ -104,20 +152,47 @@ NameCodec::NameCodec(const Spec& spec)
 }
 
 const NameCodec& NameCodec::Of(ModeItem item) {
+    return Of(item, GlyphForm::kBytes);
+}
+
+const NameCodec& NameCodec::Of(ModeItem item, GlyphForm form) {
+    // One codec per row and form; a row without a private-use form has the same codec twice.
     static const std::vector<NameCodec> codecs = [] {
         std::vector<NameCodec> all;
-        all.reserve(kSpecs.size());
-        for (const Spec& spec : kSpecs) {
-            all.emplace_back(spec);
+        all.reserve(kSpecs.size() * 2);
+        for (const GlyphForm each : {GlyphForm::kBytes, GlyphForm::kPrivateUtf8}) {
+            for (const Spec& spec : kSpecs) {
+                all.emplace_back(spec, each);
+            }
         }
         return all;
     }();
-    return codecs[static_cast<std::size_t>(item)];
+    const std::size_t row = static_cast<std::size_t>(item);
+    const NameCodec& codec = codecs[kSpecs.size() + row];
+    return form == GlyphForm::kPrivateUtf8 && codec.form_ == form ? codec : codecs[row];
+}
+
+bool NameCodec::WritesPrivate(unsigned char byte) const {
+    // Printable ASCII is the game's own font; the rest of the charset, the control glyphs
+    // included, would be skipped or drawn from that font.
+    return form_ == GlyphForm::kPrivateUtf8 && byte != 0 && (byte < 0x20 || byte >= 0x7F);
 }
 
 void NameCodec::AppendSlotText(std::string_view colour, std::string_view glyph_text,
                                std::string& out) const {
-    out.append(colour).append(glyph_text);
+    out.append(colour);
+    if (form_ == GlyphForm::kBytes) {
+        out.append(glyph_text);
+        return;
+    }
+    for (const char c : glyph_text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (WritesPrivate(byte)) {
+            AppendPrivate(byte, out);
+        } else {
+            out += c;
+        }
+    }
 }
 
 void NameCodec::AppendCommand(std::string_view prefix, std::string_view raw,
@@ -134,6 +209,29 @@ void NameCodec::AppendCommand(std::string_view prefix, std::string_view raw,
         }
     }
     out.append(suffix);
+}
+
+bool NameCodec::JoinsCode(std::string_view before, std::string_view next) const {
+    if (codes_ == CodeRule::kNone) {
+        return false;
+    }
+    // The longest code, "^xRGB", reaches 4 bytes back.
+    constexpr std::size_t kLongest = 5;
+    const std::size_t from = before.size() > kLongest - 1 ? before.size() - (kLongest - 1) : 0;
+    for (std::size_t at = from; at < before.size(); ++at) {
+        if (before[at] != kCaret) {
+            continue;
+        }
+        std::string joined(before.substr(at));
+        const std::size_t own = joined.size();
+        joined.append(next.substr(0, kLongest));
+        const CodeMatch match = MatchCode(joined);
+        if (match.state == CodeMatch::State::kPartial ||
+            (match.state == CodeMatch::State::kComplete && match.length > own)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool NameCodec::Escapes(char c) const {
@@ -299,6 +397,29 @@ std::string NameCodec::WhiteCode() const {
     return NearestCode(0xFFFFFF);
 }
 
+std::string NameCodec::TypedCodes() const {
+    if (colours_.empty()) {
+        return {};
+    }
+    constexpr std::string_view kDash = "\u2013";
+    std::string codes;
+    codes.append(colours_.front().code).append(kDash).append(colours_.back().code);
+    switch (codes_) {
+        case CodeRule::kAlnumAndSeven:
+            // Every letter is another spelling of one of the eight.
+            codes.append(", ^A").append(kDash).append("^Z, ^a").append(kDash).append("^z");
+            break;
+        case CodeRule::kDigitsAndHex:
+            codes.append(", ^xRGB");
+            break;
+        case CodeRule::kNone:
+        case CodeRule::kDigits:
+        case CodeRule::kAnyAndThirtyOne:
+            break;
+    }
+    return codes;
+}
+
 std::string NameCodec::HexCode(std::uint32_t rgb) {
     constexpr std::string_view kDigits = "0123456789ABCDEF";
     std::string code{kCaret, kHexMark};
@@ -342,6 +463,7 @@ DecodedName NameCodec::Decode(std::string_view whole) const {
         while (i < name.size()) {
             if (name[i] == ' ') {
                 decoded.read.push_back({});
+                decoded.spans.push_back({i, i + 1});
                 ++i;
             } else if (i + 1 < name.size() && HexDigitValue(name[i]) >= 0 &&
                        HexDigitValue(name[i + 1]) >= 0) {
@@ -350,6 +472,7 @@ DecodedName NameCodec::Decode(std::string_view whole) const {
                     problem(NameProblem::Kind::kRewritten, i, 2);
                 }
                 decoded.read.push_back({cell, {}});
+                decoded.spans.push_back({i, i + 2});
                 i += 2;
             } else {
                 problem(NameProblem::Kind::kNoGlyph, i, 1);
@@ -360,38 +483,89 @@ DecodedName NameCodec::Decode(std::string_view whole) const {
         return decoded;
     }
 
+    const bool private_form = private_form_ && InPrivateForm(name);
+    // Bytes without a glyph are left out before the rest is read, so that the slots read are
+    // what they write back: a code cut by such a byte ("^", NUL, "1") reads as the code its
+    // neighbours make once it is gone.
+    std::string kept;
+    std::vector<std::size_t> origin;  // where each kept byte stands in the name
+    kept.reserve(name.size());
+    origin.reserve(name.size());
+    for (std::size_t at = 0; at < name.size();) {
+        // A code the game reads keeps every byte of it, glyph or none; so does a glyph
+        // written as a private-use character.
+        const CodeMatch match = MatchCode(name.substr(at));
+        std::size_t length = match.state == CodeMatch::State::kComplete ? match.length : 1;
+        if (length == 1 && private_form && PrivateAt(name, at) >= 0) {
+            length = 3;
+        }
+        const auto byte = static_cast<unsigned char>(name[at]);
+        if (length == 1 && byte != ' ' && lookup_.CellOf(byte) < 0) {
+            problem(NameProblem::Kind::kNoGlyph, at, 1);
+            ++at;
+            continue;
+        }
+        for (std::size_t end = at + length; at < end; ++at) {
+            kept += name[at];
+            origin.push_back(at);
+        }
+    }
+    // Spaces that the bytes left out leave at the end are cut as well.
+    while (!kept.empty() && kept.back() == ' ') {
+        kept.pop_back();
+        origin.pop_back();
+    }
+    // The bytes of the name from kept byte first to kept byte last, with any left out between.
+    const auto span = [&](std::size_t first, std::size_t length) {
+        return std::pair{origin[first], origin[first + length - 1] + 1 - origin[first]};
+    };
+
     std::string code;  // waiting for its glyph
     std::size_t code_at = 0;
     std::size_t i = 0;
-    while (i < name.size()) {
-        const CodeMatch match = MatchCode(name.substr(i));
+    while (i < kept.size()) {
+        const CodeMatch match = MatchCode(std::string_view(kept).substr(i));
         if (match.state == CodeMatch::State::kComplete) {
             if (!code.empty()) {
-                problem(NameProblem::Kind::kUnusedCode, code_at, code.size());
+                const auto [at, length] = span(code_at, code.size());
+                problem(NameProblem::Kind::kUnusedCode, at, length);
             }
-            code.assign(name.substr(i, match.length));
+            code.assign(kept, i, match.length);
             code_at = i;
             i += match.length;
             continue;
         }
-        const auto byte = static_cast<unsigned char>(name[i]);
-        if (byte == ' ' && code.empty()) {
+        const int private_cell = private_form ? PrivateAt(kept, i) : -1;
+        const std::size_t width = private_cell >= 0 ? 3 : 1;
+        const auto byte = private_cell >= 0 ? static_cast<unsigned char>(private_cell)
+                                            : static_cast<unsigned char>(kept[i]);
+        if (byte == ' ' && code.empty() && width == 1) {
             decoded.read.push_back({});
+            decoded.spans.push_back({origin[i], origin[i] + 1});
         } else {
             const int cell = lookup_.CellOf(byte);
+            const auto [at, length] = span(i, width);
             if (cell < 0) {
-                problem(NameProblem::Kind::kNoGlyph, i, 1);
+                problem(NameProblem::Kind::kNoGlyph, at, length);
             } else {
+                if ((width == 3) != WritesPrivate(byte)) {
+                    problem(NameProblem::Kind::kRewritten, at, length);
+                }
+                decoded.spans.push_back({code.empty() ? at : origin[code_at], at + length});
                 decoded.read.push_back({cell, std::move(code)});
                 code.clear();
             }
         }
-        ++i;
+        i += width;
     }
     // A space glyph placed last is trimmed off the name and leaves its code behind.
     if (!code.empty()) {
         decoded.read.push_back({lookup_.CellOf(' '), std::move(code)});
+        decoded.spans.push_back({origin[code_at], name.size()});
     }
+    std::stable_sort(
+        decoded.problems.begin(), decoded.problems.end(),
+        [](const NameProblem& a, const NameProblem& b) { return a.offset < b.offset; });
     NoteTrailingSpaces(whole, decoded);
     return decoded;
 }

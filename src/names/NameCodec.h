@@ -50,6 +50,19 @@ struct NameProblem {
 struct DecodedName {
     std::vector<CodedSlot> read;  // the slots read; may be more than a name holds: the caller cuts
     std::vector<NameProblem> problems;
+    // Where each slot of `read` lies in the name: its first byte (its code's, where it has
+    // one) and the byte after its last.
+    struct Span {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+    };
+    std::vector<Span> spans;
+};
+
+// How a game's text holds the glyphs outside printable ASCII.
+enum class GlyphForm {
+    kBytes,        // one byte per glyph, as the charset numbers it
+    kPrivateUtf8,  // Xonotic (DarkPlaces with utf8_enable 1): U+E000 + cell, in UTF-8
 };
 
 // How a colour code reads at the start of a text.
@@ -78,10 +91,15 @@ class NameCodec final : public NameFormat {
         kDigitsAndHex,     // '^' and a digit, or "^x" and three hexadecimal digits
     };
 
-    // The codec of a Game menu item (a MOD item writes as the mode it is entered from).
+    // The codec of a Game menu item (a MOD item writes as the mode it is entered from), with
+    // its glyphs one byte each.
     static const NameCodec& Of(ModeItem item);
+    // The item's codec that writes its glyphs in that form; the one-byte codec for an item
+    // whose game knows no other.
+    static const NameCodec& Of(ModeItem item, GlyphForm form);
 
     ModeItem Item() const { return item_; }
+    GlyphForm Form() const { return form_; }
     const GlyphTable& Glyphs() const { return *glyphs_; }
     const GlyphLookup& Lookup() const { return lookup_; }
     TableKind Table() const { return lookup_.Kind(); }
@@ -99,6 +117,9 @@ class NameCodec final : public NameFormat {
     void AppendCommand(std::string_view prefix, std::string_view raw, std::string_view suffix,
                        std::string& out) const override;
     bool Escapes(char c) const override;
+    bool JoinsCode(std::string_view before, std::string_view next) const override;
+    // Whether the command doubles '$', which the game's console reads as a setting's value.
+    bool DoublesDollar() const { return Escapes('$'); }
 
     // The bytes of one slot (a single space for an empty one).
     std::string SlotText(const CodedSlot& slot) const;
@@ -115,8 +136,13 @@ class NameCodec final : public NameFormat {
     std::string NameOfLine(const NameLine& line) const;
     // The slots of a name's bytes. Bytes without a glyph are left out and named; a space is
     // an empty slot, or the space glyph right after a colour code; a code at the very end is
-    // a space glyph in that colour (Encode trims the space and keeps the code).
+    // a space glyph in that colour (Encode trims the space and keeps the code). A game that
+    // has a private-use form reads names in either form: a name whose bytes from 0x80 up are
+    // all U+E000 + cell in UTF-8 is in that form; what this codec writes another way is named
+    // as rewritten.
     DecodedName Decode(std::string_view name) const;
+    // Whether the codec writes this glyph byte as U+E000 + byte.
+    bool WritesPrivate(unsigned char byte) const;
 
     // Colour codes.
     CodeMatch MatchCode(std::string_view text) const;
@@ -129,6 +155,10 @@ class NameCodec final : public NameFormat {
     std::string NearestCode(std::uint32_t rgb) const;
     // The code a name starts in: white.
     std::string WhiteCode() const;
+    // The codes a player types, as the typing hint names them ("^0–^7", "^0–^9, ^xRGB"):
+    // the first and last of the game's table and the other spellings it reads. Empty without
+    // colour codes. UTF-8.
+    std::string TypedCodes() const;
 
     // "^xRGB" for a colour: each channel the nearest of the 16 levels 0, 17, ..., 255.
     static std::string HexCode(std::uint32_t rgb);
@@ -143,11 +173,16 @@ class NameCodec final : public NameFormat {
         bool doubles_escapes;
         std::string_view prefix;
         std::string_view suffix;
+        // The game also reads glyphs as U+E000 + cell in UTF-8 (GlyphForm::kPrivateUtf8), and
+        // has a codec of each form.
+        bool private_form = false;
     };
-    explicit NameCodec(const Spec& spec);
+    NameCodec(const Spec& spec, GlyphForm form);
 
   private:
     ModeItem item_;
+    GlyphForm form_;
+    bool private_form_;
     const GlyphTable* glyphs_;
     GlyphLookup lookup_;
     CodeRule codes_;

@@ -40,73 +40,59 @@ std::string ToBytes(QStringView text, int& refused) {
     return bytes;
 }
 
-// ezQuake's fun characters, "$" and one byte (teamplay.c, TP_ParseFunChars).
-std::optional<char> FunChar(char c) {
-    if (c >= '0' && c <= '9') {
-        return static_cast<char>(c - '0' + 0x12);  // the gold digits
+// ezQuake's fun characters: "$" and a key stand for a byte (QW-Group/ezquake-source,
+// src/teamplay.c, TP_ParseFunChars). Where two keys give one byte, the first is written.
+struct FunChar {
+    char key;
+    char byte;
+};
+
+constexpr std::array<FunChar, 33> kFunChars = {{
+    {'0', '\x12'},  {'1', '\x13'}, {'2', '\x14'}, {'3', '\x15'}, {'4', '\x16'},
+    {'5', '\x17'},  {'6', '\x18'}, {'7', '\x19'}, {'8', '\x1A'}, {'9', '\x1B'},  // the gold digits
+    {'\\', '\x0D'}, {':', '\x0A'}, {'[', '\x10'}, {']', '\x11'}, {'G', '\x86'},
+    {'R', '\x87'},  {'Y', '\x88'}, {'B', '\x89'}, {'W', '\x84'},  // the LEDs
+    {'(', '\x80'},  {'=', '\x81'}, {')', '\x82'}, {'a', '\x83'}, {'<', '\x1D'},
+    {'-', '\x1E'},  {'>', '\x1F'}, {',', '\x1C'}, {'.', '\x9C'}, {'b', '\x8B'},
+    {'c', '\x8D'},  {'d', '\x8D'}, {'$', '$'},    {'^', '^'},
+}};
+// Besides these, "$x" and two hexadecimal digits stand for any byte ("$x00" for a space), and
+// "^" and a glyph other than a space for its brown copy (glyph | 0x80).
+constexpr char kHexMark = 'x';
+
+constexpr char kEscape = '$';
+constexpr char kBrownMark = '^';
+constexpr unsigned char kBrownBit = 0x80;
+
+std::optional<char> FunCharOf(char key) {
+    for (const FunChar& fun : kFunChars) {
+        if (fun.key == key) {
+            return fun.byte;
+        }
     }
-    switch (c) {
-        case '\\':
-            return '\x0D';
-        case ':':
-            return '\x0A';
-        case '[':
-            return '\x10';
-        case ']':
-            return '\x11';
-        case 'G':
-            return '\x86';
-        case 'R':
-            return '\x87';
-        case 'Y':
-            return '\x88';
-        case 'B':
-            return '\x89';
-        case 'W':
-            return '\x84';
-        case '(':
-            return '\x80';
-        case '=':
-            return '\x81';
-        case ')':
-            return '\x82';
-        case 'a':
-            return '\x83';
-        case '<':
-            return '\x1D';
-        case '-':
-            return '\x1E';
-        case '>':
-            return '\x1F';
-        case ',':
-            return '\x1C';
-        case '.':
-            return '\x9C';
-        case 'b':
-            return '\x8B';
-        case 'c':
-        case 'd':
-            return '\x8D';
-        case '$':
-            return '$';
-        case '^':
-            return '^';
-        default:
-            return std::nullopt;
+    return std::nullopt;
+}
+
+std::optional<char> FunKeyOf(char byte) {
+    for (const FunChar& fun : kFunChars) {
+        if (fun.byte == byte) {
+            return fun.key;
+        }
     }
+    return std::nullopt;
 }
 
 // The byte of an ezQuake escape at pos, and its length; nullopt when pos holds none.
 std::optional<std::pair<char, std::size_t>> EzQuakeEscape(std::string_view bytes, std::size_t pos) {
-    if (bytes[pos] != '$' || pos + 1 >= bytes.size()) {
+    if (bytes[pos] != kEscape || pos + 1 >= bytes.size()) {
         return std::nullopt;
     }
-    if (bytes[pos + 1] == 'x' && pos + 3 < bytes.size() && HexDigitValue(bytes[pos + 2]) >= 0 &&
-        HexDigitValue(bytes[pos + 3]) >= 0) {
+    if (bytes[pos + 1] == kHexMark && pos + 3 < bytes.size() &&
+        HexDigitValue(bytes[pos + 2]) >= 0 && HexDigitValue(bytes[pos + 3]) >= 0) {
         const int value = HexDigitValue(bytes[pos + 2]) * 16 + HexDigitValue(bytes[pos + 3]);
         return std::pair{value == 0 ? ' ' : static_cast<char>(value), std::size_t{4}};
     }
-    if (const std::optional<char> c = FunChar(bytes[pos + 1])) {
+    if (const std::optional<char> c = FunCharOf(bytes[pos + 1])) {
         return std::pair{*c, std::size_t{2}};
     }
     return std::nullopt;
@@ -117,7 +103,7 @@ std::optional<std::pair<char, std::size_t>> EzQuakeEscape(std::string_view bytes
 bool WrittenForEzQuake(std::string_view bytes) {
     bool any = false;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '$') {
+        if (bytes[i] != kEscape) {
             continue;
         }
         const auto escape = EzQuakeEscape(bytes, i);
@@ -136,8 +122,8 @@ std::string FromEzQuake(std::string_view bytes) {
         if (const auto escape = EzQuakeEscape(bytes, i)) {
             out += escape->first;
             i += escape->second;
-        } else if (bytes[i] == '^' && i + 1 < bytes.size() && bytes[i + 1] != ' ') {
-            out += static_cast<char>(static_cast<unsigned char>(bytes[i + 1]) | 0x80);
+        } else if (bytes[i] == kBrownMark && i + 1 < bytes.size() && bytes[i + 1] != ' ') {
+            out += static_cast<char>(static_cast<unsigned char>(bytes[i + 1]) | kBrownBit);
             i += 2;
         } else {
             out += bytes[i++];
@@ -179,8 +165,20 @@ bool NearerBrown(std::uint32_t rgb) {
 }  // namespace
 
 ImportedName ImportName(const NameCodec& codec, QStringView text) {
+    const ImportedName text_bytes = TextBytes(text);
+    ImportedName imported = ImportBytes(codec, text_bytes.bytes);
+    imported.refused += text_bytes.refused;
+    return imported;
+}
+
+ImportedName TextBytes(QStringView text) {
     ImportedName imported;
-    std::string bytes = ToBytes(text, imported.refused);
+    imported.bytes = ToBytes(text, imported.refused);
+    return imported;
+}
+
+ImportedName ImportBytes(const NameCodec& codec, std::string_view bytes) {
+    ImportedName imported;
     const bool quakeworld =
         codec.Item() == ModeItem::kQuakeWorld || codec.Item() == ModeItem::kQuakeWorldMod;
     if (quakeworld && WrittenForEzQuake(bytes)) {
@@ -188,15 +186,21 @@ ImportedName ImportName(const NameCodec& codec, QStringView text) {
         return imported;
     }
 
-    const bool halves = codec.Table() == TableKind::kQuakeFamily;
-    if (!codec.HasColours() && !halves) {
-        imported.bytes = std::move(bytes);
-        return imported;
-    }
+    // The hexadecimal mode shows the Quake charset too: its colour is the glyph's half.
+    const bool halves =
+        codec.Table() == TableKind::kQuakeFamily || codec.Table() == TableKind::kHexadecimal;
     bool brown = false;
     for (std::size_t i = 0; i < bytes.size();) {
-        const std::string_view rest = std::string_view(bytes).substr(i);
-        if (codec.HasColours()) {
+        const std::string_view rest = bytes.substr(i);
+        std::size_t length = 0;
+        std::optional<std::uint32_t> rgb;
+        // "^xRGB" before the mode's own codes: a game without it would read "^x" as a code
+        // of its own and the digits as glyphs.
+        if (!codec.TakesHexColours()) {
+            rgb = NameCodec::HexColour(rest.substr(0, 5));
+            length = 5;
+        }
+        if (!rgb && codec.HasColours()) {
             const CodeMatch own = codec.MatchCode(rest);
             if (own.state == CodeMatch::State::kComplete) {
                 imported.bytes.append(rest.substr(0, own.length));
@@ -204,11 +208,13 @@ ImportedName ImportName(const NameCodec& codec, QStringView text) {
                 continue;
             }
         }
-        std::size_t length = 0;
-        if (const std::optional<std::uint32_t> rgb = ForeignColour(rest, length)) {
+        if (!rgb) {
+            rgb = ForeignColour(rest, length);
+        }
+        if (rgb) {
             if (codec.HasColours()) {
                 imported.bytes += codec.NearestCode(*rgb);
-            } else {
+            } else if (halves) {
                 brown = NearerBrown(*rgb);
             }
             ++imported.converted;
@@ -221,6 +227,67 @@ ImportedName ImportName(const NameCodec& codec, QStringView text) {
         ++i;
     }
     return imported;
+}
+
+std::string EzQuakeTypeable(std::string_view name) {
+    std::string out;
+    out.reserve(name.size() * 2);
+    bool escaped = false;
+    std::size_t first_brown = std::string::npos;
+    const auto hex = [&](unsigned char byte) {
+        constexpr std::string_view kDigits = "0123456789ABCDEF";
+        out += kEscape;
+        out += kHexMark;
+        out += kDigits[byte >> 4];
+        out += kDigits[byte & 15];
+        escaped = true;
+    };
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        const auto low = static_cast<unsigned char>(byte & ~kBrownBit);
+        if (c == kEscape || c == kBrownMark) {
+            out += kEscape;
+            out += c;
+            escaped = true;
+        } else if (c == '"') {
+            hex(byte);  // it would end the quoted name
+        } else if (byte >= 0x20 && byte < 0x7F) {
+            out += c;
+        } else if (const std::optional<char> key = FunKeyOf(c)) {
+            out += kEscape;
+            out += *key;
+            escaped = true;
+        } else if (byte > kBrownBit && low > 0x20 && low < 0x7F && low != '"' && low != '\\' &&
+                   low != kEscape && low != kBrownMark) {
+            if (first_brown == std::string::npos) {
+                first_brown = out.size();
+            }
+            out += kBrownMark;
+            out += static_cast<char>(low);
+        } else {
+            hex(byte);
+        }
+    }
+    // Without a "$" a reader cannot tell "^a" from another game's colour code; one brown
+    // glyph in hexadecimal says which form it is.
+    if (!escaped && first_brown != std::string::npos) {
+        const auto byte = static_cast<unsigned char>(out[first_brown + 1] | kBrownBit);
+        const std::string rest = out.substr(first_brown + 2);
+        out.resize(first_brown);
+        hex(byte);
+        out += rest;
+    }
+    return out;
+}
+
+std::optional<std::string> TypeableCommand(const NameCodec& codec, std::string_view name) {
+    if (codec.Item() != ModeItem::kQuakeWorld && codec.Item() != ModeItem::kQuakeWorldMod) {
+        return std::nullopt;
+    }
+    std::string command(codec.Prefix());
+    command += EzQuakeTypeable(name);
+    command += '"';
+    return command;
 }
 
 }  // namespace glyphwick

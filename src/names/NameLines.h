@@ -23,8 +23,9 @@ struct NameLine {
     int line = 0;                // number of the line it starts on, from 1
 };
 
-// The longest name this program writes: 25 slots of a colour code and three spaces.
-inline constexpr std::size_t kLongestSavedName = 25 * 5;
+// The longest name this program writes into a line: 25 slots of a colour code ("^xRGB") and
+// three bytes (three spaces, or a glyph in Xonotic's UTF-8; a doubled '\\' is two).
+inline constexpr std::size_t kLongestSavedName = 25 * 8;
 
 // Every name line of a file's bytes, in file order. A line this program wrote is read up to
 // its known end mark, so a name holding a double quote or a line break is read whole; any

@@ -12,6 +12,8 @@
 #include "check/NameCheck.h"
 #include "editor/NameEditor.h"
 #include "games/GameConfigFolders.h"
+#include "names/NameCodec.h"
+#include "names/NameImport.h"
 #include "output/NameBitmap.h"
 #include "output/NameFileFormat.h"
 #include "output/NamePicture.h"
@@ -370,7 +372,36 @@ void OutputCommands::CopyRawSource() {
 }
 
 void OutputCommands::CopyCommandLine() {
-    CopyToClipboard(editor_.CommandLineText());
+    if (const auto* codec = dynamic_cast<const NameCodec*>(editor_.Mode().format)) {
+        CopyCommand(*codec, editor_.CommandLineText(), editor_.RawSourceText());
+    } else {
+        CopyToClipboard(editor_.CommandLineText());
+    }
+}
+
+void OutputCommands::CopyCommand(const NameCodec& codec, const std::string& line,
+                                 std::string_view raw) {
+    const std::optional<std::string> typeable = TypeableCommand(codec, raw);
+    if (!typeable || EzQuakeTypeable(raw) == raw) {
+        CopyToClipboard(line);
+        return;
+    }
+    ItemChoiceRequest request;
+    request.title = QCoreApplication::translate("OutputCommands", "Copy");
+    request.label = QCoreApplication::translate(
+        "OutputCommands",
+        "ezQuake's console reads some of these glyphs only as escapes. Copy which form?");
+    request.items = {
+        QCoreApplication::translate("OutputCommands", "As saved: %1")
+            .arg(windows1252::ToUnicode(line)),
+        QCoreApplication::translate("OutputCommands", "To type in ezQuake's console: %1")
+            .arg(windows1252::ToUnicode(*typeable)),
+    };
+    const std::optional<int> pick = services_.ChooseItem(request);
+    if (!pick || (*pick != 0 && *pick != 1)) {
+        return;
+    }
+    CopyToClipboard(*pick == 0 ? line : *typeable);
 }
 
 void OutputCommands::CopyToClipboard(const std::string& text) {

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "output/OutputSettings.h"
 #include "platform/Services.h"
@@ -12,6 +14,7 @@
 namespace glyphwick {
 
 class DialogFolders;
+class NameCodec;
 class NameEditor;
 class Services;
 struct RegistryResult;
@@ -35,8 +38,14 @@ class OutputCommands {
     void ExportBitmap(const QImage& strip, const QColor& background);
     // File > Export name as Picture: the zoom (1x to 8x) asked, then the PNG file.
     void ExportPicture();
-    void CopyRawSource();    // the Copy button beside the Raw Source Code box
-    void CopyCommandLine();  // the Copy button beside the Command Line box
+    void CopyRawSource();  // the Copy button beside the Raw Source Code box
+    // The Copy button beside the Command Line box. A QuakeWorld name that a player would type
+    // in ezQuake's console otherwise is offered in both forms: the line as saved (the default)
+    // and the one to type.
+    void CopyCommandLine();
+    // The command line of the name raw as codec writes it, onto the clipboard, with the same
+    // offer.
+    void CopyCommand(const NameCodec& codec, const std::string& line, std::string_view raw);
     void OpenConfigInNotepad();
     void OpenNameInNotepad();
     void About();

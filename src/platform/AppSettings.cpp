@@ -23,6 +23,8 @@ QString Key(const QString& game, const char* name) {
 
 constexpr char kGameFont[] = "game";
 constexpr char kBuiltInArt[] = "built-in";
+constexpr char kUtf8Text[] = "utf-8";
+constexpr char kOneByteText[] = "bytes";
 
 // Where QSettings keeps a user's INI file, worked out without letting QSettings open it (and
 // the organisation-wide and system-wide files it would read besides).
@@ -168,6 +170,14 @@ QString AppSettings::GameFolder(const QString& game) const {
 
 void AppSettings::SetGameFolder(const QString& game, const QString& folder) {
     SetValue(Key(game, "folder"), folder);
+}
+
+bool AppSettings::WritesUtf8(const QString& game) const {
+    return Value(Key(game, "text")).toString() != QLatin1String(kOneByteText);
+}
+
+void AppSettings::SetWritesUtf8(const QString& game, bool utf8) {
+    SetValue(Key(game, "text"), QLatin1String(utf8 ? kUtf8Text : kOneByteText));
 }
 
 QString AppSettings::LastMode() const {

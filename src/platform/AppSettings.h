@@ -36,6 +36,10 @@ class AppSettings {
     QString GameFolder(const QString& game) const;
     void SetGameFolder(const QString& game, const QString& folder);
 
+    // Whether the game's text is written in UTF-8 (DarkPlaces' utf8_enable). Unset: it is.
+    bool WritesUtf8(const QString& game) const;
+    void SetWritesUtf8(const QString& game, bool utf8);
+
     // The game mode of the last run (a --game id such as "quake2"); empty before the first.
     QString LastMode() const;
     void SetLastMode(const QString& mode);

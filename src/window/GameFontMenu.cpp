@@ -18,6 +18,8 @@ GameFontMenu::GameFontMenu(GameModes& modes, const PopupMenus& menus,
     on("GameFolder", [this] { modes_.ChooseGameFolder(); });
     on("GameFont", [this] { modes_.UseGameFont(true); });
     on("BuiltInArt", [this] { modes_.UseGameFont(false); });
+    on("XonoticUtf8", [this] { modes_.SetDarkPlacesForm(GlyphForm::kPrivateUtf8); });
+    on("ClassicDarkPlaces", [this] { modes_.SetDarkPlacesForm(GlyphForm::kBytes); });
 }
 
 void GameFontMenu::Refresh() {
@@ -29,6 +31,9 @@ void GameFontMenu::Refresh() {
     }
     menus_.Action(QStringLiteral("GameFont"))->setChecked(game_art && modes_.ShowsGameFont());
     menus_.Action(QStringLiteral("BuiltInArt"))->setChecked(game_art && !modes_.ShowsGameFont());
+    const bool utf8 = modes_.DarkPlacesForm() == GlyphForm::kPrivateUtf8;
+    menus_.Action(QStringLiteral("XonoticUtf8"))->setChecked(utf8);
+    menus_.Action(QStringLiteral("ClassicDarkPlaces"))->setChecked(!utf8);
 }
 
 }  // namespace glyphwick

@@ -8,8 +8,9 @@ namespace glyphwick {
 class GameModes;
 class PopupMenus;
 
-// The Game menu's last block: "Game folder…", "The game's font" and "Built-in art". They
-// apply to the game whose art the map shows; the checked item tells which the map shows.
+// The Game menu's last blocks: "Game folder…", "The game's font" and "Built-in art", which
+// apply to the game whose art the map shows (the checked item tells which the map shows);
+// and "DarkPlaces text", the form the DarkPlaces mode writes its glyphs in.
 class GameFontMenu : public QObject {
     Q_OBJECT
 

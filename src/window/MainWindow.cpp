@@ -16,13 +16,13 @@
 #include <QShortcut>
 #include <optional>
 
-#include "check/NameCheck.h"
 #include "editor/NameEditor.h"
 #include "editor/PreviewStrip.h"
 #include "editor/Twips.h"
 #include "games/ModeCatalog.h"
-#include "modes/ColourStudio.h"
+#include "input/NameTyping.h"
 #include "modes/GameModes.h"
+#include "names/NameCodec.h"
 #include "output/OutputCommands.h"
 #include "platform/Services.h"
 #include "window/AccessiblePaintedWidget.h"
@@ -33,11 +33,13 @@
 #include "window/ClassicPalette.h"
 #include "window/ColorList.h"
 #include "window/ColourPanel.h"
+#include "window/ColourStudioLink.h"
+#include "window/EveryGameLink.h"
 #include "window/GameFontMenu.h"
 #include "window/GlyphView.h"
-#include "window/GradientPanel.h"
 #include "window/MenuStrip.h"
 #include "window/NameCheckLine.h"
+#include "window/NameCheckViews.h"
 #include "window/NameInput.h"
 #include "window/NamePreview.h"
 #include "window/OutputBox.h"
@@ -93,6 +95,10 @@ MainWindow::MainWindow(NameEditor& editor, GameModes& modes, OutputCommands& out
     input_ = new NameInput(editor_, modes_, services_,
                            {this, preview_frame_, preview_, [this] { Refresh(); },
                             output_.Settings().game_config_dirs, output_.Folders()});
+    check_ = new NameCheckViews(editor_, modes_, services_, *name_check_, *preview_, *input_, this);
+    every_game_ = new EveryGameLink(editor_, modes_, output_, *input_, this);
+    studio_ = new ColourStudioLink(
+        editor_, modes_, services_, *input_, *preview_, [this] { Refresh(); }, this);
     // A file dropped on the read-only boxes reaches the window too.
     for (OutputBox* box : findChildren<OutputBox*>()) {
         box->setAcceptDrops(false);
@@ -203,30 +209,10 @@ void MainWindow::ConnectControls() {
             editor_.SelectSlot(slot);
         });
     });
-    connect(preview_, &NamePreview::SelectionRequested, this, [this](int anchor, int end) {
-        Run([&] {
-            input_->CancelCaret();
-            editor_.Select(anchor, end);
-        });
-        preview_->NotifySelection();
-    });
-    connect(preview_, &NamePreview::SelectAllRequested, this, &MainWindow::SelectAll);
     connect(delete_button_, &QPushButton::clicked, this, [this] {
         Change(QStringLiteral("Delete Character"), [&] { editor_.DeleteCharacter(); });
     });
-    connect(colours_, &ColourPanel::ColourChosen, this, [this](int row) {
-        Change(QStringLiteral("Colour"), [&] {
-            const std::vector<GameModes::ColourRow> rows = modes_.ColourRows();
-            const bool picker = row >= 0 && row < static_cast<int>(rows.size()) &&
-                                rows[static_cast<std::size_t>(row)].picker;
-            const std::string before = editor_.Mode().color_code;
-            modes_.ChooseColor(row);
-            // A colour chosen while glyphs are selected colours them; a cancelled picker does not.
-            if (!picker || editor_.Mode().color_code != before) {
-                ColourStudio(editor_, modes_).PaintSelection();
-            }
-        });
-    });
+    connect(colours_, &ColourPanel::ColourChosen, studio_, &ColourStudioLink::ChooseColour);
     connect(strip_, &MenuStrip::ItemClicked, this, &MainWindow::PopUpMenu);
     connect(strip_, &MenuStrip::BackgroundHovered, this, &MainWindow::ClearHover);
     for (CaptionFrame* frame : {character_frame_, tool_frame_}) {
@@ -242,6 +228,8 @@ void MainWindow::ConnectMenus() {
             &NameInput::OpenName);
     connect(menus_->Action(QStringLiteral("Exit")), &QAction::triggered, this,
             &MainWindow::AskExit);
+    connect(menus_->Action(QStringLiteral("EveryGame")), &QAction::triggered, this,
+            [this] { every_game_->Show(); });
     for (const ModeItemInfo& info : kModeItems) {
         const ModeItem item = info.item;
         connect(menus_->ModeAction(item), &QAction::triggered, this, [this, item] {
@@ -262,7 +250,7 @@ void MainWindow::ConnectOutput() {
     run_on(item("exportasbitmap"), &QAction::triggered,
            [this] { output_.ExportBitmap(preview_->Strip(false), ButtonFaceColour()); });
     run_on(item("exportaspicture"), &QAction::triggered, [&out] { out.ExportPicture(); });
-    connect(item("gradient"), &QAction::triggered, this, &MainWindow::OpenGradientPanel);
+    connect(item("gradient"), &QAction::triggered, studio_, &ColourStudioLink::OpenGradientPanel);
     run_on(item("saveingamespy"), &QAction::triggered, [&out] { out.SaveNameInGameSpy(); });
     run_on(item("AboutHelp"), &QAction::triggered, [&out] { out.About(); });
     run_on(item("EmailMe"), &QAction::triggered, [&out] { out.EmailMe(); });
@@ -273,7 +261,6 @@ void MainWindow::ConnectOutput() {
     run_on(item("OpenGWKINNotepad"), &QAction::triggered, [&out] { out.OpenNameInNotepad(); });
     run_on(source_->CopyRawButton(), &QPushButton::clicked, [&out] { out.CopyRawSource(); });
     run_on(source_->CopyCommandButton(), &QPushButton::clicked, [&out] { out.CopyCommandLine(); });
-    connect(name_check_, &NameCheckLine::DetailsRequested, this, &MainWindow::ShowNameCheck);
 }
 
 void MainWindow::ConnectKeys() {
@@ -294,8 +281,6 @@ void MainWindow::ConnectKeys() {
             PopUpMenu(item, strip_->mapToGlobal(MenuStrip::HotspotRect(item).bottomLeft()));
         });
     }
-    auto* select_all = new QShortcut(QKeySequence::SelectAll, this);
-    connect(select_all, &QShortcut::activated, this, &MainWindow::SelectAll);
     auto* delete_key = new QShortcut(QKeySequence::Delete, this);
     connect(delete_key, &QShortcut::activated, delete_button_, &QPushButton::click);
 
@@ -347,45 +332,22 @@ void MainWindow::Refresh() {
     if (const int shown = glyph_view_->ShownCell(); shown >= 0) {
         glyph_view_->Show(shown, editor_.Mode().charset.Glyph(CharsetBitmap::CellOrigin(shown)));
     }
-    RefreshNameCheck();
-    preview_->setAccessibleDescription(
-        editor_.HasSelection()
-            ? QCoreApplication::translate("MainWindow", "Slots %1 to %2 selected")
-                  .arg(editor_.SelectionFirst())
-                  .arg(editor_.SelectionLast())
-            : QString());
+    check_->Refresh();
+    every_game_->Refresh();
+    studio_->Refresh();
     preview_->update();
 }
 
-void MainWindow::RefreshNameCheck() {
-    const NameCheck check = NameCheck::Run(editor_);
-    name_check_->Show(check);
-    // Game data passed over while looking for the font is told here rather than in a box.
-    const std::optional<GameModes::FontNote> note = modes_.FontNoteNow();
-    name_check_->SetNote(note ? note->summary : QString(), note ? note->details : QString());
-    std::vector<NamePreview::Mark> marks;
-    marks.reserve(check.Findings().size());
-    for (const NameFinding& finding : check.Findings()) {
-        marks.push_back({finding.glyphs, finding.severity == Severity::kError, Describe(finding)});
-    }
-    preview_->SetMarks(std::move(marks));
+void MainWindow::ShowNameCheck() {
+    check_->ShowDetails();
 }
 
-void MainWindow::ShowNameCheck() {
-    if (name_check_->Details().isEmpty()) {
-        return;
-    }
-    MessageRequest request;
-    request.title = QCoreApplication::translate("MainWindow", "Name check");
-    request.text = name_check_->Details();
-    request.text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    request.icon = name_check_->HasErrors() ? MessageIcon::kWarning : MessageIcon::kInformation;
-    const bool note = name_check_->ShowsNote();
-    services_.ShowMessage(request);
-    if (note) {
-        modes_.DismissFontNote();
-        RefreshNameCheck();
-    }
+void MainWindow::ShowEveryGame() {
+    every_game_->Show();
+}
+
+EveryGameWindow* MainWindow::EveryGame() const {
+    return every_game_->Window();
 }
 
 void MainWindow::HoverCell(int n) {
@@ -449,27 +411,6 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void MainWindow::OpenGradientPanel() {
-    if (gradient_panel_ == nullptr) {
-        gradient_panel_ =
-            new GradientPanel({editor_, modes_, services_, modes_.Settings(), [this] { Refresh(); },
-                               [this](const std::function<void()>& operation) {
-                                   Change(QStringLiteral("Gradient"), operation);
-                               }},
-                              this);
-    }
-    input_->CancelCaret();
-    gradient_panel_->Open();
-}
-
-void MainWindow::SelectAll() {
-    Run([&] {
-        input_->CancelCaret();
-        editor_.SelectAll();
-    });
-    preview_->NotifySelection();
 }
 
 void MainWindow::Paste() {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "modes/GameModes.h"
 
@@ -15,13 +16,16 @@ namespace glyphwick {
 
 class CaptionFrame;
 class CharacterMap;
+class ColourStudioLink;
+class EveryGameLink;
+class EveryGameWindow;
 class ColourPanel;
 class GameFontMenu;
 class GameModes;
 class GlyphView;
-class GradientPanel;
 class MenuStrip;
 class NameCheckLine;
+class NameCheckViews;
 class NameEditor;
 class NameHistory;
 class NameInput;
@@ -61,20 +65,21 @@ class MainWindow : public QWidget {
     void AskExit();
     // Shows every finding of the name check in a message box.
     void ShowNameCheck();
+    // Game > Every game…: opens the window of every game's line, or brings it to the front.
+    void ShowEveryGame();
+    // The window of every game's line, once opened; nullptr before.
+    EveryGameWindow* EveryGame() const;
 
     // The preview strip exactly as the preview shows it, one pixel per logical pixel.
     QImage PreviewImage() const;
     QColor ButtonFaceColour() const;
     const PopupMenus& Menus() const { return *menus_; }
-    // File > Gradient…: the panel opens on the name as it is.
-    void OpenGradientPanel();
-    GradientPanel* Gradients() const { return gradient_panel_; }
+    // The selection of glyphs, colour clicks on it and the gradient panel.
+    ColourStudioLink& Studio() const { return *studio_; }
 
     // Reopens the name saved in path (a name file or a game config); false when nothing
     // changed, after telling the user why.
     bool OpenNameFile(const QString& path);
-    // Selects the glyphs of the name (Ctrl+A).
-    void SelectAll();
     void Paste();
     void Undo();
     void Redo();
@@ -101,7 +106,6 @@ class MainWindow : public QWidget {
     void ConnectMenus();
     void ConnectOutput();
     void ConnectKeys();
-    void RefreshNameCheck();
     void CentreOnScreen();
     // Runs a model operation, then shows the model's new state.
     void Run(const std::function<void()>& operation);
@@ -129,8 +133,10 @@ class MainWindow : public QWidget {
     OutputBox* mode_line_box_ = nullptr;
     NameCheckLine* name_check_ = nullptr;
     NameInput* input_ = nullptr;
+    NameCheckViews* check_ = nullptr;
     GameFontMenu* font_menu_ = nullptr;
-    GradientPanel* gradient_panel_ = nullptr;
+    ColourStudioLink* studio_ = nullptr;
+    EveryGameLink* every_game_ = nullptr;
     bool shown_before_ = false;
     bool remember_ = true;
 };

@@ -25,6 +25,8 @@
 #include "input/NameHistory.h"
 #include "input/NameOpener.h"
 #include "input/NameTyping.h"
+#include "modes/GameModes.h"
+#include "names/NameCodec.h"
 #include "platform/Services.h"
 #include "window/CaptionFrame.h"
 #include "window/ClassicControls.h"
@@ -69,9 +71,13 @@ bool TextBoxHasFocus() {
 }  // namespace
 
 NameInput::NameInput(NameEditor& editor, GameModes& modes, Services& services, Parts parts)
-    : QObject(parts.window), editor_(editor), services_(services), parts_(std::move(parts)) {
+    : QObject(parts.window),
+      editor_(editor),
+      modes_(modes),
+      services_(services),
+      parts_(std::move(parts)) {
     typing_ = std::make_unique<NameTyping>(editor_, modes);
-    history_ = std::make_unique<NameHistory>(editor_);
+    history_ = std::make_unique<NameHistory>(editor_, modes);
     opener_ =
         std::make_unique<NameOpener>(editor_, modes, *typing_, services_, parts_.sidebar_dirs);
     opener_->SetDialogFolders(parts_.folders);
@@ -154,6 +160,11 @@ void NameInput::BuildActions(QWidget* window) {
         // The next key should type, wherever the pointer left the focus.
         hint_->hide();
     });
+}
+
+void NameInput::AddPreviewAction(QAction* action) {
+    preview_menu_->addSeparator();
+    preview_menu_->addAction(action);
 }
 
 void NameInput::Run(const std::function<void()>& operation) {
@@ -240,7 +251,8 @@ void NameInput::TypeText(const QString& text) {
             QCoreApplication::translate("MainWindow", "No glyph for \u201C%1\u201D in this mode")
                 .arg(text));
     } else if (typing_->CaretPending()) {
-        ShowHint(QCoreApplication::translate("MainWindow", "^ and a digit 0–7 choose the colour"));
+        ShowHint(QCoreApplication::translate("MainWindow", "%1 choose the colour")
+                     .arg(QString::fromStdString(modes_.CurrentCodec().TypedCodes())));
     }
 }
 

@@ -52,6 +52,8 @@ class NameInput : public QObject {
     void Change(const QString& step, const std::function<void()>& operation);
     // The controls' enabled state from the model.
     void Refresh();
+    // Adds an action to the end of the preview's context menu.
+    void AddPreviewAction(QAction* action);
     // A `^` typed and then left for another command is not a colour code any more.
     void CancelCaret();
 
@@ -72,6 +74,7 @@ class NameInput : public QObject {
 
     const NameHistory& History() const { return *history_; }
     const NameTyping& Typing() const { return *typing_; }
+    NameTyping& Typing() { return *typing_; }
     NameOpener& Opener() { return *opener_; }
 
   private:
@@ -81,6 +84,7 @@ class NameInput : public QObject {
     void ShowHint(const QString& hint);
 
     NameEditor& editor_;
+    GameModes& modes_;
     Services& services_;
     Parts parts_;
     std::unique_ptr<NameTyping> typing_;

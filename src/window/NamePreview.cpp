@@ -57,9 +57,27 @@ void NamePreview::NotifySelection() {
     QAccessible::updateAccessibility(&event);
 }
 
+void NamePreview::ShowSlots(std::optional<Slots> shown_slots) {
+    if (!shown_slots && !shown_) {
+        return;
+    }
+    shown_ = std::move(shown_slots);
+    update();
+}
+
 QImage NamePreview::Strip(bool with_selection) const {
-    QImage strip = PreviewStrip::Render(editor_, SelectorColour(),
-                                        with_selection ? SelectionColour() : QColor());
+    const QColor selection_colour = with_selection ? SelectionColour() : QColor();
+    QImage strip;
+    if (shown_) {
+        SlotRange selection;
+        if (editor_.HasSelection()) {
+            selection = {editor_.SelectionFirst(), editor_.SelectionLast()};
+        }
+        strip = PreviewStrip::Render(*shown_, editor_.MarkerLeftTwips(), SelectorColour(),
+                                     selection, selection_colour);
+    } else {
+        strip = PreviewStrip::Render(editor_, SelectorColour(), selection_colour);
+    }
     QPainter painter(&strip);
     // A bar along the foot of the slot's selector, below the rows the bitmap export copies;
     // errors over warnings.
@@ -85,7 +103,8 @@ int NamePreview::PartCount() const {
 }
 
 QString NamePreview::PartName(int index) const {
-    const NameSlot& slot = editor_.Slot(index + 1);
+    const NameSlot& slot =
+        shown_ ? (*shown_)[static_cast<std::size_t>(index)] : editor_.Slot(index + 1);
     QString text;
     if (slot.glyph.isNull() && slot.text == NameSlot::kEmptyText) {
         text = QStringLiteral("empty");

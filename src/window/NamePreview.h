@@ -6,14 +6,16 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "editor/NameEditor.h"
+#include "editor/NameSlot.h"
 #include "window/PaintedParts.h"
 
 namespace glyphwick {
-
-class NameEditor;
 
 // The black preview strip: shows the editor's slots as the preview strip renders them and
 // turns clicks on the slot selectors into slot choices. Left and Right (Home, End) move the
@@ -37,6 +39,11 @@ class NamePreview : public QWidget, public PaintedParts {
         QString text;
     };
     void SetMarks(std::vector<Mark> marks);
+    using Slots = std::array<NameSlot, NameEditor::kSlotCount>;
+    // Other slots to show in place of the editor's (the name as others see it); nullopt shows
+    // the editor's again.
+    void ShowSlots(std::optional<Slots> shown_slots);
+    bool ShowsOtherSlots() const { return shown_.has_value(); }
     // The preview strip as shown, marks included; without the selection for the bitmap export.
     QImage Strip(bool with_selection = true) const;
     // The colour the selected slots' selectors are filled with.
@@ -84,6 +91,7 @@ class NamePreview : public QWidget, public PaintedParts {
     int drag_anchor_ = 0;  // the slot a drag began on, while the button is down
     bool dragged_ = false;
     std::vector<Mark> marks_;
+    std::optional<Slots> shown_;
 };
 
 }  // namespace glyphwick

@@ -79,6 +79,10 @@ PopupMenus::PopupMenus(QWidget* owner) : QObject(owner) {
         }
         mode_actions_[i] = AddItem(target, FromView(info.object_name), FromView(info.caption));
     }
+    // The name as every game writes it.
+    AddSeparator(select_game_, QStringLiteral("blankbar5"));
+    AddItem(select_game_, QStringLiteral("EveryGame"),
+            QCoreApplication::translate("PopupMenus", "Every game\u2026"));
     // Where the glyphs of the map come from: the game's own font or the built-in art.
     AddSeparator(select_game_, QStringLiteral("blankbar3"));
     AddItem(select_game_, QStringLiteral("GameFolder"),
@@ -92,6 +96,21 @@ PopupMenus::PopupMenus(QWidget* owner) : QObject(owner) {
         QAction* action = AddItem(select_game_, name, caption);
         action->setCheckable(true);
         glyph_source->addAction(action);
+    }
+    // How the DarkPlaces mode writes the glyphs outside ASCII: for the game's utf8_enable.
+    AddSeparator(select_game_, QStringLiteral("blankbar5"));
+    QMenu* text_form = MakeMenu(select_game_, QStringLiteral("DarkPlacesText"),
+                                QCoreApplication::translate("PopupMenus", "DarkPlaces text"));
+    select_game_->addMenu(text_form);
+    auto* forms = new QActionGroup(text_form);
+    for (const auto& [name, caption] :
+         {std::pair{QStringLiteral("XonoticUtf8"),
+                    QCoreApplication::translate("PopupMenus", "Xonotic (UTF-8)")},
+          std::pair{QStringLiteral("ClassicDarkPlaces"),
+                    QCoreApplication::translate("PopupMenus", "Classic DarkPlaces")}}) {
+        QAction* action = AddItem(text_form, name, caption);
+        action->setCheckable(true);
+        forms->addAction(action);
     }
 
     about_ = MakeMenu(owner, QStringLiteral("About"),

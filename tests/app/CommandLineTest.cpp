@@ -1,6 +1,7 @@
 // The command line: the program itself started with options, offscreen, with a home of its own.
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -220,6 +221,102 @@ TEST_F(CommandLineTest, ASettingsFileThatIsAFifoDoesNotHoldUpTheStart) {
     EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
 }
 #endif
+
+// --check: the findings of a file's last name line on stdout, one a line, and an exit code a
+// script can act on; never a window, so no display either.
+TEST_F(CommandLineTest, CheckPrintsTheFindingsOfAFileAndEndsWithTheirWeight) {
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        const QString path = home_.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    };
+    // 16 glyphs of cell 0x80 in a colour of their own: 128 bytes in Xonotic's form, one more
+    // than DarkPlaces keeps; 96 in the one-byte form.
+    QByteArray utf8_name;
+    QByteArray byte_name;
+    for (int i = 0; i < 16; ++i) {
+        utf8_name += "^x37C\xEE\x82\x80";
+        byte_name += "^x37C\x80";
+    }
+    // The end of a line Save Name writes.
+    const QByteArray mark = "\" //GWK G2 v4.26 // GWK G2 v4.26\r\n";
+    struct Case {
+        const char* file;
+        QByteArray bytes;
+        QStringList options;
+        int exit_code;
+        QString out;
+        QString err;  // a part of it
+    };
+    const Case cases[] = {
+        {"clean.gwk", "\r\nname \"^1A^7b" + mark, {"--game", "q3a"}, 0, "", ""},
+        // Several games read it: the first in menu order is checked, and the user told.
+        {"several.gwk",
+         "\r\nname \"^1A^7b" + mark,
+         {},
+         0,
+         "",
+         "several games read the name (q3a, openarena, ioquake3, darkplaces, etlegacy, "
+         "urbanterror); checked for q3a"},
+        // Only DarkPlaces reads "^xRGB"; the last name line of a config is the one checked.
+        {"xonotic.cfg",
+         "name \"plain\"\r\nname \"" + utf8_name + mark,
+         {},
+         1,
+         "DarkPlaces: glyph 16: the game keeps the first 127 bytes of a name, colour codes "
+         "included.\n",
+         ""},
+        {"classic.cfg", "name \"" + byte_name + mark, {}, 0, "", ""},
+        {"quote.cfg",
+         "seta name \"a\"b" + mark,
+         {"--game", "openarena"},
+         2,
+         "OpenArena: the double quote at glyph 2: ends the quoted name there, and the game takes "
+         "the whole rest of the line, quotes and comment included, as the name.\n",
+         ""},
+        // A glyph without a colour code of its own is no name any mode saves.
+        {"unread.cfg", "seta name \"a\"b" + mark, {}, 3, "", "no game's mode reads the name"},
+        // A config's own line, as the console reads it.
+        {"backslash.cfg",
+         "name \"^x37Ctrail\\\"\r\n",
+         {},
+         1,
+         "DarkPlaces: the backslash at glyph 6: a \"\\\" at the end takes the closing quote, so "
+         "the rest of the line becomes part of the name.\n",
+         ""},
+        {"none.cfg", "bind x quit\r\n", {}, 3, "", "holds no name line"},
+        {"binary.gwk", QByteArray("name \"a\0\"\r\n", 11), {}, 3, "", "not a text file"},
+        {nullptr, {}, {}, 3, "", "there is no such file"},
+        {"game.cfg", "name \"a\"\r\n", {"--game", "doom"}, 3, "", "unknown game 'doom'"},
+        {"extra.cfg", "name \"a\"\r\n", {"--screenshot", "x.png"}, 3, "", "--check takes only"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file != nullptr ? c.file : "missing");
+        const QString path = c.file != nullptr ? write(c.file, c.bytes)
+                                               : home_.filePath(QStringLiteral("missing.cfg"));
+        const Run run =
+            Start(QStringList{QStringLiteral("--check")} + c.options + QStringList{path},
+                  {QStringLiteral("DISPLAY="), QStringLiteral("WAYLAND_DISPLAY="),
+                   QStringLiteral("QT_QPA_PLATFORM=")});
+        EXPECT_EQ(run.exit_code, c.exit_code) << run.err.toStdString();
+        EXPECT_EQ(run.out, c.out);
+        if (QString(c.err).isEmpty()) {
+            EXPECT_EQ(run.err, QString());
+        } else {
+            EXPECT_TRUE(run.err.contains(c.err)) << run.err.toStdString();
+        }
+    }
+    // A file that cannot be read.
+    const Run folder = Start({QStringLiteral("--check"), home_.path()});
+    EXPECT_EQ(folder.exit_code, 3);
+    EXPECT_TRUE(folder.err.startsWith(QStringLiteral("glyphwick: cannot check")))
+        << folder.err.toStdString();
+    const Run no_file = Start({QStringLiteral("--check")});
+    EXPECT_EQ(no_file.exit_code, 3);
+    EXPECT_TRUE(no_file.err.contains(QStringLiteral("--check needs a FILE")));
+}
 
 }  // namespace
 }  // namespace glyphwick::testing

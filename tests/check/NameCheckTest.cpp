@@ -81,7 +81,12 @@ std::vector<Case> Cases() {
         {"Quake III: an accented glyph",
          ModeItem::kQuake3Arena,
          {{kRed, 'R'}, {kWhite, 'e'}, {-1, 0xE9}},
-         {{X::kRefused, {E::kIoquake3Servers}, Glyphs({3}), "\xE9"}}},
+         {{X::kRefused, {E::kIoquake3Servers}, Glyphs({3}), "\xE9"},
+          {X::kRewritten, kQ3, Glyphs({3}), "\xE9"}}},
+        {"OpenArena: a percent sign reaches the others as a dot",
+         ModeItem::kOpenArena,
+         Letters("50%off"),
+         {{X::kRewritten, {E::kOpenArena}, Glyphs({3}), "%"}}},
         {"Quake III: letters only, eleven glyphs fit",
          ModeItem::kQuake3Arena,
          Letters("abcdefghijk"),
@@ -103,6 +108,7 @@ std::vector<Case> Cases() {
          ModeItem::kQuake3Arena,
          {{kRed, 0xC8}, {-1, 0xC8}},
          {{X::kRefused, {E::kIoquake3Servers}, Glyphs({1, 2}), "\xC8"},
+          {X::kRewritten, kQ3, Glyphs({1, 2}), "\xC8"},
           {X::kReplaced, {E::kOpenArena}, Glyphs({1, 2})}}},
         {"Quake III: four space glyphs in a row",
          ModeItem::kQuake3Arena,
@@ -188,7 +194,20 @@ std::vector<Case> Cases() {
         {"Quake: low bytes",
          ModeItem::kQuakeWorld,
          Cells({'a', 1, 'b', 14}),
-         {{X::kDropped, {E::kQuakeWorld, E::kEzQuake}, Glyphs({2}), "\x01"}}},
+         {{X::kDropped, {E::kQuakeWorld, E::kEzQuake}, Glyphs({2}), "\x01"},
+          {X::kDropped, {E::kMvdsv}, Glyphs({2}), "\x01"}}},
+        {"Quake: a player called console",
+         ModeItem::kQuakeWorld,
+         Letters("Console"),
+         {{X::kReplaced, {E::kMvdsv}, GlyphRange(1, 7)}}},
+        {"Quake: spaces with and without bit 7 at the start",
+         ModeItem::kQuakeWorld,
+         Cells({0xA0, 0xA0, 'a'}),
+         {{X::kDropped, {E::kMvdsv}, Glyphs({1, 2})}}},
+        {"DarkPlaces: a backslash at the end reaches the server as a quote",
+         ModeItem::kDarkPlaces,
+         Letters("a\\"),
+         {{X::kRewritten, {E::kDarkPlaces}, Glyphs({2}), "\\"}}},
 
         // Quake II.
         {"Quake II: a semicolon",
@@ -276,6 +295,45 @@ TEST_F(NameCheckTest, FindingsPerModeAndName) {
         std::sort(expected.begin(), expected.end());
         std::sort(found.begin(), found.end());
         EXPECT_EQ(found, expected) << shown;
+    }
+}
+
+// Names the editor does not write in these modes (it puts a colour code before each glyph, and
+// has no glyph for the quote), as a pasted config line can hold them.
+TEST(NameCheckBytesTest, WhatTheClientSendsIsReadAgainByTheServer) {
+    struct BytesCase {
+        const char* what;
+        Engine engine;
+        std::string_view name;
+        bool escaped;
+        NameEffect effect;
+        std::uint32_t glyphs;
+        std::string excerpt;
+        std::string_view note_part;
+    };
+    const BytesCase cases[] = {
+        {"ioquake3 takes the rest of the line after a quote", E::kIoquake3, "a\"b", false,
+         X::kBreaksLine, Glyphs({2}), "\"", "takes the whole rest of the line"},
+        {"id's 1.32 stops at the quote", E::kQuake3Arena, "a\"b", false, X::kBreaksLine,
+         Glyphs({2}), "\"", "the name stops"},
+        {"DarkPlaces' server reads a backslash pair as one", E::kDarkPlaces, "a\\\\b", true,
+         X::kRewritten, Glyphs({2, 3}), "\\\\", "as one"},
+        {"DarkPlaces: ${name} loses its braces", E::kDarkPlaces, "${ab}x", false, X::kRewritten,
+         GlyphRange(1, 5), "${ab}", "drops the braces"},
+    };
+    for (const BytesCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::uint8_t> slot_of(c.name.size());
+        for (std::size_t i = 0; i < slot_of.size(); ++i) {
+            slot_of[i] = static_cast<std::uint8_t>(i + 1);
+        }
+        const NameCheck check = NameCheck::Run(EngineSet{c.engine}, c.name, slot_of, c.escaped);
+        const auto it = std::find_if(
+            check.Findings().begin(), check.Findings().end(), [&](const NameFinding& f) {
+                return f.effect == c.effect && f.glyphs == c.glyphs && f.excerpt == c.excerpt;
+            });
+        ASSERT_NE(it, check.Findings().end());
+        EXPECT_NE(it->note.find(c.note_part), std::string_view::npos) << it->note;
     }
 }
 

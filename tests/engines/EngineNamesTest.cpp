@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engines/EngineHarness.h"
-#include "engines/EngineNameTables.h"
+#include "support/EngineNameTables.h"
 
 namespace glyphwick::engines {
 namespace {

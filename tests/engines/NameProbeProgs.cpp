@@ -213,6 +213,10 @@ bool WriteText(const std::string& path, const std::string& text) {
 
 }  // namespace
 
+std::string QuakeCSystemDefs() {
+    return kSystemDefs;
+}
+
 std::string NameProbeSource(bool darkplaces) {
     return std::string(darkplaces ? "#define DARKPLACES\n" : "") + kSystemDefs + kProbe;
 }

@@ -17,6 +17,9 @@ namespace glyphwick::engines {
 // the developer setting, which Quakespasm's dprint needs.
 std::string NameProbeSource(bool darkplaces);
 
+// The globals and fields every NetQuake game declares first, in the engines' order.
+std::string QuakeCSystemDefs();
+
 // Compiles source with fteqcc in dir; the path of progs.dat, or empty with error set.
 std::string CompileNameProbe(const std::string& dir, const std::string& source, std::string& error);
 

@@ -1,18 +1,11 @@
 #include "engines/EngineHarness.h"
-#include "games/ModeCatalog.h"
 #include "output/NameFileFormat.h"
+#include "support/EngineNameTables.h"
 
 namespace glyphwick::engines {
 
 std::string SavedNameLine(std::string_view name) {
-    std::string line(kLineEnd);
-    line += kNamePrefix;
-    line += name;
-    line += kNameSuffix;
-    line += kSaveEndMark;
-    line += kVersionMark;
-    line += kLineEnd;
-    return line;
+    return std::string(kLineEnd) + SavedNameCommand(name) + std::string(kLineEnd);
 }
 
 }  // namespace glyphwick::engines

@@ -684,7 +684,7 @@ TEST_F(GameFontModesTest, SwitchingTheFontRedrawsEveryPlacedGlyphInItsOwnColour)
         auto w = Started();
         ASSERT_TRUE(w->modes.Choose(c.item));
         ASSERT_TRUE(w->modes.ShowsGameFont());
-        NameHistory history(w->editor);
+        NameHistory history(w->editor, w->modes);
         for (const Placed& p : c.placed) {
             if (p.code != nullptr) {
                 w->modes.ChooseColor(w->modes.RowOfCode(p.code));

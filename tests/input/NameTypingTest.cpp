@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "editor/NameEditor.h"
-#include "modes/GameModes.h"
 #include "input/NameTyping.h"
+#include "modes/GameModes.h"
 #include "support/FakeServices.h"
 #include "support/TestCharsets.h"
 
@@ -253,6 +253,12 @@ TEST_F(NameTypingTest, PasteTurnsTextIntoGlyphsByTheTypingRule) {
          "A\"b",
          0,
          {65, 34, 98}},
+        // A saved name's carets are glyphs it was given, not another game's codes.
+        {ModeItem::kQuakeWorld,
+         "name \"a^1b$x41\" //GWK G2 v4.26",
+         "a^1b$x41",
+         0,
+         {97, 94, 49, 98, 36}},
         {ModeItem::kQuakeWorld, QStringLiteral("a\u0100_\U0001F600b"), "a_b", 2, {97, 95, 98}},
         {ModeItem::kQuake3Arena, QStringLiteral("a_b"), "^7a^7b", 1, {97, 98}},
         // The hexadecimal form is read as pairs in that mode, plain text as characters.

@@ -188,7 +188,7 @@ TEST_F(ColourStudioTest, SelectionRunsEitherWayAndGoesWithTheNextPlacement) {
 
 TEST_F(ColourStudioTest, ASelectionTakesTheColourChosenAsOneUndoStep) {
     auto w = In(ModeItem::kOpenArena);
-    NameHistory history(w->editor);
+    NameHistory history(w->editor, w->modes);
     w->Place("", "ABCDE");
     const std::string before = w->Raw();
     ASSERT_EQ(before, "^7A^7B^7C^7D^7E");
@@ -284,17 +284,43 @@ TEST_F(ColourStudioTest, AGlyphGetsItsCodeBackWhenTheColourBeforeItChanges) {
     }
 }
 
-TEST_F(ColourStudioTest, AGlyphAfterACaretKeepsItsCode) {
-    auto w = In(ModeItem::kIoquake3);
-    const int caret = w->modes.CurrentCodec().Lookup().CellOf('^');
-    ASSERT_GE(caret, 0);
-    w->editor.ClickCell(caret);
-    w->Place("", "A");
-    w->editor.SelectAll();
-    w->Colour("^1");
-    w->studio.PaintSelection();
-    // Without its code, "^A" would be a colour code in ioquake3.
-    EXPECT_EQ(w->Raw(), "^1^^1A");
+// Glyphs painted in one colour share one code, except where the bytes before a glyph would
+// read with it as a colour code: the name must read back as the glyphs placed.
+TEST_F(ColourStudioTest, AGlyphThatWouldCompleteACodeKeepsItsCode) {
+    struct Case {
+        ModeItem item;
+        std::string glyphs;
+        std::string code;
+        std::string raw;
+    };
+    const Case cases[] = {
+        // "^A" would be a colour code in ioquake3.
+        {ModeItem::kIoquake3, "^A", "^1", "^1^^1A"},
+        // "^x" starts one in DarkPlaces ("^x1FF"); after "^1x" the rest share the code.
+        {ModeItem::kDarkPlaces, "^x1FF", "^1", "^1^^1x1FF"},
+    };
+    for (const Case& c : cases) {
+        auto w = In(c.item);
+        if (c.item == ModeItem::kDarkPlaces) {
+            w->modes.SetDarkPlacesForm(GlyphForm::kBytes);
+        }
+        for (const char glyph : c.glyphs) {
+            const int cell =
+                w->modes.CurrentCodec().Lookup().CellOf(static_cast<unsigned char>(glyph));
+            ASSERT_GE(cell, 0) << glyph;
+            w->editor.ClickCell(cell);
+        }
+        w->editor.SelectAll();
+        w->Colour(c.code);
+        w->studio.PaintSelection();
+        EXPECT_EQ(w->Raw(), c.raw) << c.glyphs;
+        const DecodedName read = w->modes.CurrentCodec().Decode(w->Raw());
+        ASSERT_EQ(read.read.size(), c.glyphs.size()) << c.glyphs;
+        for (std::size_t i = 0; i < c.glyphs.size(); ++i) {
+            EXPECT_EQ(read.read[i].cell, w->editor.Slot(static_cast<int>(i) + 1).cell)
+                << c.glyphs << " glyph " << i;
+        }
+    }
 }
 
 TEST_F(ColourStudioTest, AGradientIsCoarsenedUntilTheNameFitsTheGame) {

@@ -11,6 +11,7 @@
 #include "fonts/GameFont.h"
 #include "games/GameColours.h"
 #include "games/GlyphTables.h"
+#include "input/NameHistory.h"
 #include "modes/GameModes.h"
 #include "platform/AppSettings.h"
 #include "support/FakeServices.h"
@@ -171,6 +172,83 @@ TEST_F(CurrentGamesTest, DarkPlacesDoublesBackslashAndDollarInTheCommandOnly) {
     q->Place("", "a\\$b");
     EXPECT_EQ(q->editor.CommandLineText(), "name \"a\\$b\" //GWK G2 v4.26");
     EXPECT_FALSE(NameCheck::Run(q->editor).Clean());
+}
+
+// Xonotic reads its text as UTF-8: the DarkPlaces mode writes the glyphs outside printable
+// ASCII as U+E000 + byte, three bytes each, unless the user asks for classic DarkPlaces. The
+// choice rewrites the name in force, is remembered, and the check counts the bytes written.
+TEST_F(CurrentGamesTest, DarkPlacesWritesXonoticsUtf8UnlessAskedForOneByteEach) {
+    QTemporaryDir settings_dir;
+    const QString settings_file = settings_dir.filePath("glyphwick.ini");
+    auto w = In(ModeItem::kDarkPlaces);
+    AppSettings settings(settings_file);
+    w->modes.SetSettings(&settings);
+    ASSERT_EQ(w->modes.DarkPlacesForm(), GlyphForm::kPrivateUtf8);
+    w->Place("^1", std::string("\x80"
+                               "a\x01\x1F",
+                               4));
+    ASSERT_TRUE(w->modes.ChooseCode("^x37C"));
+    w->Place("", "$");
+    const std::string utf8 = "^1\xEE\x82\x80^1a^1\xEE\x80\x81^1\xEE\x80\x9F^x37C$";
+    const std::string bytes = "^1\x80^1a^1\x01^1\x1F^x37C$";
+    EXPECT_EQ(w->editor.RawSourceText(), utf8);
+    EXPECT_EQ(w->editor.CommandLineText(),
+              "name \"" + utf8.substr(0, utf8.size() - 1) + "$$\" //GWK G2 v4.26");
+
+    w->modes.SetDarkPlacesForm(GlyphForm::kBytes);
+    EXPECT_EQ(w->editor.RawSourceText(), bytes);
+    EXPECT_EQ(w->editor.RawSource(), bytes);
+    EXPECT_EQ(w->editor.CommandLineText(),
+              "name \"" + bytes.substr(0, bytes.size() - 1) + "$$\" //GWK G2 v4.26");
+    // Glyphs placed from now on follow the choice.
+    w->Place("", "\x81");
+    EXPECT_EQ(w->editor.RawSource(), bytes + "^x37C\x81");
+    w->modes.SetDarkPlacesForm(GlyphForm::kPrivateUtf8);
+    EXPECT_EQ(w->editor.RawSource(), utf8 + "^x37C\xEE\x82\x81");
+
+    // Another mode is not touched by the choice, and the next run keeps it.
+    w->modes.SetDarkPlacesForm(GlyphForm::kBytes);
+    auto q = In(ModeItem::kOpenArena);
+    q->modes.SetDarkPlacesForm(GlyphForm::kPrivateUtf8);
+    q->Place("^1", "\x80");
+    EXPECT_EQ(q->editor.RawSource(), "^1\x80");
+    AppSettings reread(settings_file);
+    World next(data.path());
+    next.modes.SetSettings(&reread);
+    EXPECT_EQ(next.modes.DarkPlacesForm(), GlyphForm::kBytes);
+    ASSERT_TRUE(next.modes.Choose(ModeItem::kDarkPlaces));
+    next.Place("^1", "\x80");
+    EXPECT_EQ(next.editor.RawSource(), "^1\x80");
+
+    // Undo brings back glyphs placed before the switch, in the form in force.
+    auto h = In(ModeItem::kDarkPlaces);
+    NameHistory history(h->editor, h->modes);
+    history.Record(QStringLiteral("Place"), [&] { h->Place("^1", "\x80"); });
+    history.Record(QStringLiteral("Place"), [&] { h->Place("^1", "\x81"); });
+    h->modes.SetDarkPlacesForm(GlyphForm::kBytes);
+    EXPECT_EQ(h->editor.RawSource(), "^1\x80^1\x81");
+    history.Undo();
+    EXPECT_EQ(h->editor.RawSource(), "^1\x80");
+    EXPECT_EQ(h->editor.RawSourceText(), "^1\x80");
+    history.Redo();
+    EXPECT_EQ(h->editor.CommandLineText(), "name \"^1\x80^1\x81\" //GWK G2 v4.26");
+
+    // 16 glyphs of cell 0x80, each "^x37C": 128 bytes in Xonotic's form, one more than the
+    // game keeps; 96 one byte each.
+    for (const GlyphForm form : {GlyphForm::kPrivateUtf8, GlyphForm::kBytes}) {
+        auto d = In(ModeItem::kDarkPlaces);
+        d->modes.SetDarkPlacesForm(form);
+        ASSERT_TRUE(d->modes.ChooseCode("^x37C"));
+        d->Place("", std::string(16, '\x80'));
+        const NameCheck check = NameCheck::Run(d->editor);
+        if (form == GlyphForm::kBytes) {
+            EXPECT_TRUE(check.Clean());
+            continue;
+        }
+        ASSERT_EQ(check.Findings().size(), 1u);
+        EXPECT_EQ(check.Findings()[0].effect, NameEffect::kCut);
+        EXPECT_EQ(check.Findings()[0].glyphs, std::uint32_t{1} << 16);
+    }
 }
 
 TEST_F(CurrentGamesTest, ThePickerWritesTheNearestHexCodeAndRemembersIt) {

@@ -2,6 +2,7 @@
 // alphabet read back into the slots it was written from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <random>
 #include <string>
@@ -89,14 +90,31 @@ std::vector<std::string> CodesOf(const NameCodec& codec, std::mt19937& random) {
     return codes;
 }
 
-class EveryModeTest : public ::testing::TestWithParam<ModeItem> {};
+// A mode's codec in one of its forms.
+struct FormOfMode {
+    ModeItem item;
+    GlyphForm form = GlyphForm::kBytes;
+};
+
+std::string Shown(const FormOfMode& mode) {
+    std::string id(ModeId(mode.item));
+    std::replace(id.begin(), id.end(), '-', '_');
+    return mode.form == GlyphForm::kPrivateUtf8 ? id + "_utf8" : id;
+}
+
+void PrintTo(const FormOfMode& mode, std::ostream* out) {
+    *out << Shown(mode);
+}
+
+class EveryModeTest : public ::testing::TestWithParam<FormOfMode> {};
 
 // Random names over the whole alphabet of the mode: every cell, empty slots and every colour
 // code, most glyphs with a code of their own as the editor writes them, some sharing the one
 // before, as names from elsewhere do.
 TEST_P(EveryModeTest, RandomNamesSurviveEncodeAndDecode) {
-    const NameCodec& codec = NameCodec::Of(GetParam());
-    std::mt19937 random(20261217u + static_cast<unsigned>(GetParam()));
+    const NameCodec& codec = NameCodec::Of(GetParam().item, GetParam().form);
+    ASSERT_EQ(codec.Form(), GetParam().form);
+    std::mt19937 random(20261217u + static_cast<unsigned>(GetParam().item));
     const std::vector<std::string> codes = CodesOf(codec, random);
     std::uniform_int_distribution<int> cell(-8, 255);  // about 3 % empty slots
     std::uniform_int_distribution<int> length(1, 25);
@@ -134,10 +152,28 @@ TEST_P(EveryModeTest, RandomNamesSurviveEncodeAndDecode) {
         const std::string bytes = codec.Encode(slots);
         const DecodedName decoded = codec.Decode(bytes);
         ASSERT_TRUE(decoded.problems.empty())
-            << ModeId(GetParam()) << " name " << name << ": " << decoded.problems[0].bytes;
+            << Shown(GetParam()) << " name " << name << ": " << decoded.problems[0].bytes;
         ASSERT_EQ(WithoutTrailingEmpties(decoded.read), Canonical(codec, slots))
-            << ModeId(GetParam()) << " name " << name;
-        ASSERT_EQ(codec.Encode(decoded.read), bytes) << ModeId(GetParam()) << " name " << name;
+            << Shown(GetParam()) << " name " << name;
+        ASSERT_EQ(codec.Encode(decoded.read), bytes) << Shown(GetParam()) << " name " << name;
+        // Each slot's bytes are where the decoder says.
+        const int plain_cell =
+            codec.Table() == TableKind::kHexadecimal ? 0x61 : codec.Lookup().CellOf('a');
+        const std::string plain = codec.SlotText({plain_cell, codec.WhiteCode()});
+        ASSERT_EQ(decoded.spans.size(), decoded.read.size());
+        for (std::size_t s = 0; s < decoded.read.size(); ++s) {
+            const std::string_view piece = std::string_view(bytes).substr(
+                decoded.spans[s].begin, decoded.spans[s].end - decoded.spans[s].begin);
+            // Read before a plain glyph, so that spaces at its end are not cut; a space glyph
+            // at the very end is its code alone.
+            std::vector<CodedSlot> alone = codec.Decode(std::string(piece) + plain).read;
+            alone.pop_back();
+            if (s + 1 == decoded.read.size() && decoded.spans[s].end == bytes.size()) {
+                alone = codec.Decode(piece).read;
+            }
+            ASSERT_EQ(alone, std::vector<CodedSlot>{decoded.read[s]})
+                << Shown(GetParam()) << " name " << name << " slot " << s;
+        }
         ASSERT_EQ(codec.Unescape(codec.CommandLine(bytes)
                                      .substr(codec.Prefix().size())
                                      .substr(0, codec.CommandLine(bytes).size() -
@@ -146,19 +182,18 @@ TEST_P(EveryModeTest, RandomNamesSurviveEncodeAndDecode) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllModes, EveryModeTest,
-                         ::testing::Values(ModeItem::kQuakeWorld, ModeItem::kQuakeWorldMod,
-                                           ModeItem::kQuake2, ModeItem::kRivCtfVikingServerMod,
-                                           ModeItem::kHexen2, ModeItem::kHexen2Mod, ModeItem::kIcq,
-                                           ModeItem::kQuake3Arena, ModeItem::kStarCraft,
-                                           ModeItem::kUnrealTournament, ModeItem::kOpenArena,
-                                           ModeItem::kIoquake3, ModeItem::kDarkPlaces,
-                                           ModeItem::kEtLegacy, ModeItem::kUrbanTerror),
-                         [](const ::testing::TestParamInfo<ModeItem>& param_info) {
-                             std::string id(ModeId(param_info.param));
-                             std::replace(id.begin(), id.end(), '-', '_');
-                             return id;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    AllModes, EveryModeTest,
+    ::testing::Values(FormOfMode{ModeItem::kQuakeWorld}, FormOfMode{ModeItem::kQuakeWorldMod},
+                      FormOfMode{ModeItem::kQuake2}, FormOfMode{ModeItem::kRivCtfVikingServerMod},
+                      FormOfMode{ModeItem::kHexen2}, FormOfMode{ModeItem::kHexen2Mod},
+                      FormOfMode{ModeItem::kIcq}, FormOfMode{ModeItem::kQuake3Arena},
+                      FormOfMode{ModeItem::kStarCraft}, FormOfMode{ModeItem::kUnrealTournament},
+                      FormOfMode{ModeItem::kOpenArena}, FormOfMode{ModeItem::kIoquake3},
+                      FormOfMode{ModeItem::kDarkPlaces},
+                      FormOfMode{ModeItem::kDarkPlaces, GlyphForm::kPrivateUtf8},
+                      FormOfMode{ModeItem::kEtLegacy}, FormOfMode{ModeItem::kUrbanTerror}),
+    [](const ::testing::TestParamInfo<FormOfMode>& param_info) { return Shown(param_info.param); });
 
 // The bytes each mode writes for one name, as the saved line holds them.
 TEST(NameCodecTest, EachModeWritesTheNameAsBefore) {
@@ -199,6 +234,65 @@ TEST(NameCodecTest, EachModeWritesTheNameAsBefore) {
         EXPECT_EQ(codec.Encode(c.slots), c.raw);
         EXPECT_EQ(codec.CommandLine(c.raw), c.command);
     }
+}
+
+// Xonotic's form writes every glyph outside printable ASCII as U+E000 + its byte in UTF-8;
+// DarkPlaces' classic form, as every mode did before, one byte each.
+TEST(NameCodecTest, DarkPlacesWritesEachFormAndReadsBoth) {
+    const std::vector<CodedSlot> slots = {{0x80, "^1"}, {'a', "^7"},  {1, "^2"},  {},
+                                          {0x7F, "^3"}, {3, "^x37C"}, {'$', "^7"}};
+    const NameCodec& utf8 = NameCodec::Of(ModeItem::kDarkPlaces, GlyphForm::kPrivateUtf8);
+    const NameCodec& classic = NameCodec::Of(ModeItem::kDarkPlaces, GlyphForm::kBytes);
+    ASSERT_EQ(&classic, &NameCodec::Of(ModeItem::kDarkPlaces));
+    const std::string utf8_bytes = "^1" + Bytes({0xEE, 0x82, 0x80}) + "^7a^2" +
+                                   Bytes({0xEE, 0x80, 0x81}) + " ^3" + Bytes({0xEE, 0x81, 0xBF}) +
+                                   "^x37C" + Bytes({0xEE, 0x80, 0x83}) + "^7$";
+    const std::string classic_bytes = "^1" + Bytes({0x80}) + "^7a^2" + Bytes({1}) + " ^3" +
+                                      Bytes({0x7F}) + "^x37C" + Bytes({3}) + "^7$";
+    EXPECT_EQ(utf8.Encode(slots), utf8_bytes);
+    EXPECT_EQ(classic.Encode(slots), classic_bytes);
+    EXPECT_EQ(utf8.CommandLine(utf8.Encode(slots)),
+              "name \"" + utf8_bytes.substr(0, utf8_bytes.size() - 1) + "$$\" //GWK G2 v4.26");
+
+    using Kind = NameProblem::Kind;
+    struct Case {
+        const NameCodec* codec;
+        std::string name;
+        std::vector<CodedSlot> slots;
+        std::vector<NameProblem> problems;
+    };
+    const std::vector<Case> cases = {
+        {&utf8, utf8_bytes, WithoutTrailingEmpties(slots), {}},
+        {&classic, classic_bytes, WithoutTrailingEmpties(slots), {}},
+        // Each reads the other's form, and says it writes those glyphs another way.
+        {&utf8,
+         "^1" + Bytes({0x80}) + "^2" + Bytes({1}) + "b",
+         {{0x80, "^1"}, {1, "^2"}, {'b', ""}},
+         {{Kind::kRewritten, 2, Bytes({0x80})}, {Kind::kRewritten, 5, Bytes({1})}}},
+        {&classic,
+         "^1" + Bytes({0xEE, 0x82, 0x80}) + "b",
+         {{0x80, "^1"}, {'b', ""}},
+         {{Kind::kRewritten, 2, Bytes({0xEE, 0x82, 0x80})}}},
+        // A name with any other byte from 0x80 up is in the one-byte form, as is U+E000,
+        // which the game draws from no charset.
+        {&utf8,
+         Bytes({0xEE, 0x82, 0x80, 0xE9}),
+         {{0xEE, ""}, {0x82, ""}, {0x80, ""}, {0xE9, ""}},
+         {{Kind::kRewritten, 0, Bytes({0xEE})},
+          {Kind::kRewritten, 1, Bytes({0x82})},
+          {Kind::kRewritten, 2, Bytes({0x80})},
+          {Kind::kRewritten, 3, Bytes({0xE9})}}},
+        {&classic, Bytes({0xEE, 0x80, 0x80}), {{0xEE, ""}, {0x80, ""}, {0x80, ""}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DecodedName decoded = c.codec->Decode(c.name);
+        EXPECT_EQ(decoded.read, c.slots);
+        EXPECT_EQ(decoded.problems, c.problems);
+    }
+    // Only DarkPlaces has the second form.
+    EXPECT_EQ(&NameCodec::Of(ModeItem::kOpenArena, GlyphForm::kPrivateUtf8),
+              &NameCodec::Of(ModeItem::kOpenArena));
 }
 
 // Names as players carry them: codes the mode writes another way, codes sharing one colour

@@ -71,6 +71,13 @@ TEST(NameLinesTest, ReadsOurOwnLinesWholeWhateverBytesTheNameHolds) {
     // A generic name may hold a lone CR or LF; its line starts after the CR LF before it.
     ExpectLines("x\r\n\r\na\rb\nc // GWK G2 v4.26\r\n",
                 {{Command::kMarkOnly, "a\rb\nc", false, true, 3}});
+    // The longest: 25 DarkPlaces glyphs, each "^xRGB" and three bytes of UTF-8.
+    std::string longest;
+    for (int i = 0; i < 25; ++i) {
+        longest += "^x37C\xEE\x82\x80";
+    }
+    ExpectLines("\r\nname \"" + longest + "\" //GWK G2 v4.26 // GWK G2 v4.26\r\n",
+                {{Command::kName, longest, false, true, 2}});
     // A file with LF line ends: the mark's own line.
     ExpectLines("one\nHi // GWK G2 v4.26\n", {{Command::kMarkOnly, "Hi", false, true, 2}});
 }

@@ -128,6 +128,8 @@ std::vector<std::vector<Unit>> NamesWithEveryByte(const GlyphTable& table, int c
 struct ModeCase {
     ModeItem item;
     ModeItem start;  // where the second world starts, so reopening must switch
+    // How both worlds write DarkPlaces text: one byte a glyph, as every mode did before.
+    GlyphForm form = GlyphForm::kBytes;
 };
 
 class ReopenNameTest : public ::testing::Test {
@@ -182,15 +184,18 @@ TEST_F(ReopenNameTest, ASavedNameReopensByteForByteInEveryMode) {
         {ModeItem::kOpenArena, ModeItem::kQuakeWorld},
         {ModeItem::kIoquake3, ModeItem::kHexen2},
         {ModeItem::kDarkPlaces, ModeItem::kIcq},
+        {ModeItem::kDarkPlaces, ModeItem::kQuakeWorld, GlyphForm::kPrivateUtf8},
         {ModeItem::kEtLegacy, ModeItem::kQuake2},
         {ModeItem::kUrbanTerror, ModeItem::kQuakeWorld},
     };
     for (const ModeCase& c : cases) {
         const std::string mode_name(InfoOf(c.item).object_name);
-        SCOPED_TRACE(mode_name);
+        SCOPED_TRACE(mode_name + (c.form == GlyphForm::kPrivateUtf8 ? " (UTF-8)" : ""));
         ReopenWorld source;
         ReopenWorld other;
         ASSERT_TRUE(source.Ready() && other.Ready());
+        source.modes.SetDarkPlacesForm(c.form);
+        other.modes.SetDarkPlacesForm(c.form);
         Enter(source, c.item);
         const GlyphTable& table = source.editor.Mode().glyph_table;
         int colours = 0;
@@ -220,6 +225,15 @@ TEST_F(ReopenNameTest, ASavedNameReopensByteForByteInEveryMode) {
             Build(source, names[i]);
             const NameEditor::State built = source.editor.SaveState();
             for (const NameSlot& slot : built.name_slots) {
+                // Xonotic's form writes a glyph's byte as three: what it holds is the cell's.
+                if (c.form == GlyphForm::kPrivateUtf8) {
+                    if (slot.cell >= 0) {
+                        for (const char b : table[static_cast<std::size_t>(slot.cell)]) {
+                            held.insert(std::string(1, b));
+                        }
+                    }
+                    continue;
+                }
                 // A glyph's colour code is not its byte.
                 const std::size_t code =
                     source.editor.Mode().game_kind == GameKind::kQuake3Arena && slot.text.size() > 1

@@ -248,11 +248,13 @@ std::vector<GameCase> GameCases() {
          nullptr,
          {},
          nullptr},
+        // A bot keeps the high bytes; a player's client sends them as dots, which the check
+        // says too (the client-to-server way is proven by EngineNamesTest).
         {"high and control bytes",
          Cells({0x80, 0x9A, 0xE9, 1, 0x7F, 'x'}),
-         {},
+         {X::kRewritten},
          nullptr,
-         {},
+         {X::kRewritten},
          nullptr},
         {"slashes, dollar, tilde", Cells({'a', '/', '/', '$', 34}), {}, nullptr, {}, nullptr},
         {"14 letters: cut at 35 bytes",
@@ -279,7 +281,12 @@ std::vector<GameCase> GameCases() {
          "ab",
          {X::kColoursRemoved},
          "ab"},
-        {"symbols only", {{kRed, 0xC8}, {-1, 0xC8}}, {}, nullptr, {X::kReplaced}, "Nameless#"},
+        {"symbols only",
+         {{kRed, 0xC8}, {-1, 0xC8}},
+         {X::kRewritten},
+         nullptr,
+         {X::kReplaced, X::kRewritten},
+         "Nameless#"},
         {"four space glyphs", Cells({'a', ' ', ' ', ' ', ' ', 'b'}), {}, nullptr, {}, nullptr},
         {"two three-space glyphs", Cells({'a', 9, 9, 'b'}), {}, nullptr, {}, nullptr},
         {"a black space first",
@@ -607,6 +614,9 @@ TEST_F(EngineRoundTripTest, DarkPlacesModeNamesArriveAsTheBoxShowsThem) {
         std::vector<Click> clicks;
         const char* raw;
         const char* saved;  // the name as the saved line writes it
+        // What the check says: the console keeps every name here, but a last '\\' reaches the
+        // server as a quote (EngineNamesTest, DarkPlaces).
+        std::vector<NameEffect> says = {};
     };
     const std::vector<Case> cases = {
         {"a picked colour", 0xFF8800, {{kPicker, 'A'}, {-1, 'b'}}, "^xF80A^xF80b", "^xF80A^xF80b"},
@@ -617,8 +627,12 @@ TEST_F(EngineRoundTripTest, DarkPlacesModeNamesArriveAsTheBoxShowsThem) {
          "^8h^9g"},
         {"dollars and a setting's name", std::nullopt, Letters("a$$b$skill"),
          "^7a^7$^7$^7b^7$^7s^7k^7i^7l^7l", "^7a^7$$^7$$^7b^7$$^7s^7k^7i^7l^7l"},
-        {"backslashes, one last", std::nullopt, Cells({'a', '\\', '\\', 'b', '\\'}),
-         "^7a^7\\^7\\^7b^7\\", "^7a^7\\\\^7\\\\^7b^7\\\\"},
+        {"backslashes, one last",
+         std::nullopt,
+         Cells({'a', '\\', '\\', 'b', '\\'}),
+         "^7a^7\\^7\\^7b^7\\",
+         "^7a^7\\\\^7\\\\^7b^7\\\\",
+         {NameEffect::kRewritten}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -631,7 +645,7 @@ TEST_F(EngineRoundTripTest, DarkPlacesModeNamesArriveAsTheBoxShowsThem) {
         }
         ASSERT_EQ(composer.Compose(ModeItem::kDarkPlaces, c.clicks), c.raw);
         EXPECT_EQ(composer.CommandLine(), std::string("name \"") + c.saved + "\" //GWK G2 v4.26");
-        EXPECT_TRUE(composer.Says(Engine::kDarkPlaces).empty());
+        EXPECT_EQ(composer.Says(Engine::kDarkPlaces), c.says);
         composer.Save(game_dir + "/glyphwick.cfg");
 
         const EngineOutcome run = RunEngine(

@@ -97,6 +97,32 @@ TEST_F(EditingTest, CaretCodesPickTheColourInTheList) {
     EXPECT_EQ(Hint(), QStringLiteral("No glyph for \u201C:\u201D in this mode"));
 }
 
+// A caret typed waits for its code; the hint names the codes of the mode's game.
+TEST_F(EditingTest, TheCaretHintNamesTheModesCodes) {
+    struct Case {
+        const char* mode;
+        QString hint;
+    };
+    const std::vector<Case> cases = {
+        {"Q3A", QStringLiteral("^0\u2013^7 choose the colour")},
+        {"OpenArena", QStringLiteral("^0\u2013^8 choose the colour")},
+        {"DarkPlaces", QStringLiteral("^0\u2013^9, ^xRGB choose the colour")},
+        {"ETLegacy", QStringLiteral("^0\u2013^O choose the colour")},
+        {"UrbanTerror", QStringLiteral("^0\u2013^7, ^A\u2013^Z, ^a\u2013^z choose the colour")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Action(QString::fromLatin1(c.mode))->trigger();
+        Find(QStringLiteral("CharMapBG"))->setFocus();
+        Type(QStringLiteral("^"));
+        EXPECT_EQ(Hint(), c.hint);
+        Type(QStringLiteral("2"));
+        EXPECT_EQ(RawBox(), "");
+        Type(QStringLiteral("a"));
+        EXPECT_EQ(RawBox(), "^2a");
+    }
+}
+
 TEST_F(EditingTest, AfterAColourClickTypingStillTypes) {
     auto* list = Find<QListWidget>(QStringLiteral("List1"));
     ClickAt(list->viewport(), list->visualItemRect(list->item(1)).center());  // Red
@@ -174,7 +200,7 @@ TEST_F(EditingTest, PasteFromTheKeysAndThePreviewMenu) {
     for (const QAction* action : menu->actions()) {
         names << action->objectName();
     }
-    EXPECT_EQ(names, QStringList({"Undo", "Redo", "", "Paste"}));
+    EXPECT_EQ(names, QStringList({"Undo", "Redo", "", "Paste", "", "AsOthersSeeIt"}));
     // The preview's context menu opens with them.
     auto* preview = Find(QStringLiteral("Picture3"));
     QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(20, 10),
@@ -217,10 +243,15 @@ TEST_F(EditingTest, OpenNameFromTheMenuTheCommandAndADrop) {
     EXPECT_EQ(CommandBox(), "name \"4A6F\"u //GWK G2 v4.26");
     EXPECT_EQ(CellShownIn(2), 0x6F);
 
-    // Undo brings the empty name back and leaves the mode.
+    // Undo brings the empty name back in the mode it was in.
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(RawBox(), "");
+    EXPECT_EQ(ModeLineBytes(), "Mode: Quake III: Arena");
+    // Redo brings the reopened name back in its own mode.
+    Key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(ModeLineBytes(), "Mode: Quake2 (Hexadecimal Standard) RivCTF & Viking Server MOD");
+    EXPECT_EQ(CommandBox(), "name \"4A6F\"u //GWK G2 v4.26");
+    EXPECT_EQ(CellShownIn(2), 0x6F);
 
     const QString config =
         WriteFile(QStringLiteral("q3config.cfg"), "seta rate \"25000\"\nseta name \"^3Zed\"\n");

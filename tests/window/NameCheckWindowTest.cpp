@@ -106,10 +106,11 @@ TEST_F(NameCheckWindowTest, TheLineAndTheMarksFollowEveryClick) {
     EXPECT_EQ(MarkPixel(shown(), 11), preview->SelectorColour().rgb());
     EXPECT_EQ(MarkPixel(shown(), 12), kWarningMark);
 
-    // An accented glyph at glyph 2: an error there too, and the line counts both kinds.
+    // An accented glyph at glyph 2: an error there too (and a warning: it reaches the others
+    // as a dot), and the line counts both kinds.
     ClickAt(preview, PreviewStrip::SelectorRect(2).center());
     ClickCell(0xC8);
-    EXPECT_TRUE(line->Summary().startsWith("1 error, 1 warning. "))
+    EXPECT_TRUE(line->Summary().startsWith("1 error, 2 warnings. "))
         << line->Summary().toStdString();
     EXPECT_EQ(MarkPixel(shown(), 2), kErrorMark);
     EXPECT_EQ(MarkPixel(shown(), 12), kWarningMark);

@@ -10,6 +10,7 @@
 
 #include "WindowFixture.h"
 #include "editor/PreviewStrip.h"
+#include "window/ColourStudioLink.h"
 #include "window/GradientPanel.h"
 #include "window/MainWindow.h"
 #include "window/OutputBox.h"
@@ -106,7 +107,7 @@ TEST_F(StudioWindowTest, TheGradientPanelShowsTheFitLiveAndAppliesOneStep) {
     Type(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"));
     const std::string before = RawBox();
     Action(QStringLiteral("gradient"))->trigger();
-    GradientPanel* panel = window_->Gradients();
+    GradientPanel* panel = window_->Studio().Panel();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->isVisible());
     // Live: the name already shows the rainbow, fitted into the 35 bytes Quake III keeps.
@@ -131,7 +132,7 @@ TEST_F(StudioWindowTest, TheGradientPanelShowsTheFitLiveAndAppliesOneStep) {
     panel->reject();
     EXPECT_EQ(RawBox(), before);
 
-    window_->OpenGradientPanel();
+    window_->Studio().OpenGradientPanel();
     const std::string shown = RawBox();
     panel->accept();
     EXPECT_EQ(RawBox(), shown);

@@ -1,12 +1,18 @@
 #pragma once
 
 // What servers keep of a name that a real client sent them, measured with the engine pairs
-// of EngineHarness.h and explained from the engines' source. One table per pair; the engine
-// tests run every row that can be sent and fail where the engine differs, and the name check's
-// tests can hold their predictions against the same rows.
+// of tests/engines/EngineHarness.h and explained from the engines' source. One table per pair,
+// shared: the engine tests run every row that can be sent and fail where the engine differs,
+// and the name check's tests fail where its model of the engine (FollowNameLine) differs.
 
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
+
+#include "check/NameEngines.h"
+#include "games/ModeCatalog.h"
+#include "output/NameFileFormat.h"
 
 namespace glyphwick::engines {
 
@@ -165,6 +171,8 @@ inline constexpr EngineNameRow kOpenArenaNames[] = {
     {"^^1x", Seen::kKeeps, "^^1x", std::nullopt, notes::kOaColourCodesKept},
     {"^7^7^7", Seen::kKeeps, "Nameless0", std::nullopt, notes::kOaColoursOnly},
     {"line\nfeed", Seen::kUnconfirmed, "", std::nullopt, notes::kLineFeed},
+    {"^8Orange", Seen::kKeeps, "^8Orange", std::nullopt,
+     "OpenArena's ClientCleanName keeps ^8, its orange, as the line Save Name writes has it"},
 };
 
 // DarkPlaces' client and darkplaces-server (Debian 0~20180908~beta1-5) with our QuakeC game
@@ -268,6 +276,12 @@ inline constexpr EngineNameRow kDarkPlacesNames[] = {
     {"^^1x", Seen::kKeeps, "^^1x", std::nullopt, "^^ is an escaped ^: valid, nothing added"},
     {"^7^7^7", Seen::kKeeps, "^7^7^7", std::nullopt, notes::kDpEndsInWhite},
     {"line\nfeed", Seen::kUnconfirmed, "", std::nullopt, notes::kLineFeed},
+    {"^8Half^9Grey^x37Cblue", Seen::kKeeps, "^8Half^9Grey^x37Cblue^7", std::nullopt,
+     "^8, ^9 and ^xRGB as Save Name writes them: the client reads them back byte for byte; the "
+     "last code is not ^7, so Host_Name_f adds one"},
+    {"a\\\\b$$c", Seen::kKeeps, "a\\b$c", "a\\b$c",
+     "Save Name doubles \\ and $: the console reads each pair as one; sent as name \"a\\b$c\", "
+     "where \\b is no escape"},
 };
 
 // mvdsv 0.35 with ktx 1.42 (RunMvdsvKtx): our client sends the bytes as they are in the
@@ -421,6 +435,33 @@ inline constexpr EngineNameRow kQuakespasmNames[] = {
     {"^^1x", Seen::kKeeps, "^^1x", std::nullopt, notes::kQsKept},
     {"^7^7^7", Seen::kKeeps, "^7^7^7", std::nullopt, notes::kQsKept},
     {"line\nfeed", Seen::kUnconfirmed, "", std::nullopt, notes::kLineFeed},
+};
+
+// The line Save Name writes for the bytes between the quotes, without its line ends.
+inline std::string SavedNameCommand(std::string_view quoted) {
+    std::string line(kNamePrefix);
+    line += quoted;
+    line += kNameSuffix;
+    line += kSaveEndMark;
+    line += kVersionMark;
+    return line;
+}
+
+struct EngineNameTable {
+    const char* name;
+    // The engine the name check models for this pair.
+    Engine engine;
+    // true: a row's name is the bytes between the quotes of the config line the client ran;
+    // false: the bytes our own client put into the userinfo (the server's part alone).
+    bool from_config;
+    std::span<const EngineNameRow> rows;
+};
+
+inline constexpr EngineNameTable kEngineNameTables[] = {
+    {"OpenArena", Engine::kOpenArena, true, kOpenArenaNames},
+    {"DarkPlaces", Engine::kDarkPlaces, true, kDarkPlacesNames},
+    {"MvdsvKtx", Engine::kMvdsv, false, kMvdsvNames},
+    {"Quakespasm", Engine::kNetQuake, true, kQuakespasmNames},
 };
 
 }  // namespace glyphwick::engines
