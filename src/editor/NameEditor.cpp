@@ -10,6 +10,71 @@
 
 namespace glyphwick {
 
+namespace {
+
+// Enough of the name before a glyph for the longest colour code.
+constexpr std::size_t kTailBytes = 8;
+
+// The slot fields the codes are shared by: NameSlot, or its text alone where the bytes are
+// only counted.
+struct SlotText {
+    int cell = -1;
+    std::string text;
+    std::string colour;
+    bool shares_colour = false;
+};
+
+template <typename Slot>
+std::string_view GlyphTextOf(const Slot& slot) {
+    std::string_view text = slot.text;
+    if (!slot.shares_colour && text.starts_with(slot.colour)) {
+        text.remove_prefix(slot.colour.size());
+    }
+    return text;
+}
+
+template <typename Slot>
+void SetSlotText(Slot& slot, std::string_view glyph_text, bool shares) {
+    slot.shares_colour = shares;
+    slot.text.clear();
+    if (!shares) {
+        slot.text.append(slot.colour);
+    }
+    slot.text.append(glyph_text);
+}
+
+// Gives back its own code to each glyph whose colour differs from the one the glyphs before it
+// set, and drops the code of a painted glyph whose colour they already set.
+template <typename Slot>
+void ShareCodes(const NameFormat& format, std::array<Slot, NameEditor::kSlotCount>& name_slots,
+                const std::array<bool, NameEditor::kSlotCount>& painted) {
+    std::string_view in_effect;
+    bool known = false;
+    // The last bytes of the name so far, where a code the glyph's bytes would complete begins.
+    std::string tail;
+    for (std::size_t i = 0; i < name_slots.size(); ++i) {
+        Slot& slot = name_slots[i];
+        if (slot.cell >= 0 && !slot.colour.empty()) {
+            const std::string_view glyph = GlyphTextOf(slot);
+            // A space glyph keeps its code: alone it would read as an empty slot.
+            const bool can_share =
+                known && in_effect == slot.colour && glyph != " " && !format.JoinsCode(tail, glyph);
+            const bool share = can_share && (painted[i] || slot.shares_colour);
+            if (share != slot.shares_colour) {
+                SetSlotText(slot, std::string(glyph), share);
+            }
+            in_effect = slot.colour;
+            known = true;
+        }
+        tail.append(slot.text);
+        if (tail.size() > kTailBytes) {
+            tail.erase(0, tail.size() - kTailBytes);
+        }
+    }
+}
+
+}  // namespace
+
 NameEditor::NameEditor(Services& services) : services_(services) {}
 
 const NameSlot& NameEditor::Slot(int n) const {
@@ -67,7 +132,7 @@ void NameEditor::PlaceGlyph() {
     }
 
     ++state_.slot_cursor;
-    ShareCodes(state_.name_slots, {});
+    ShareCodes(*state_.mode.format, state_.name_slots, {});
     // Composed into the shown texts' own buffers: a click allocates nothing once they are big
     // enough.
     ComposeRawSource(state_.raw_source_text);
@@ -80,7 +145,7 @@ void NameEditor::PlaceBlank() {
     }
     MutableSlot(state_.slot_cursor) = NameSlot{};
     ++state_.slot_cursor;
-    ShareCodes(state_.name_slots, {});
+    ShareCodes(*state_.mode.format, state_.name_slots, {});
     ComposeRawSource(state_.raw_source_text);
     ComposeCommandLine(state_.mode, state_.raw_source_text, state_.command_line_text);
 }
@@ -130,7 +195,7 @@ void NameEditor::DeleteCharacter() {
     // overwrite, so that is the one emptied.
     const int n = state_.slot_cursor > kSlotCount ? kSlotCount : state_.slot_cursor;
     MutableSlot(n) = NameSlot{};
-    ShareCodes(state_.name_slots, {});
+    ShareCodes(*state_.mode.format, state_.name_slots, {});
 }
 
 void NameEditor::SelectSlot(int n) {
@@ -182,57 +247,6 @@ bool NameEditor::Paintable(const NameSlot& slot) const {
     return slot.cell >= 0 && slot.art != 0 && slot.art == state_.mode.art;
 }
 
-namespace {
-
-// Enough of the name before a glyph for the longest colour code.
-constexpr std::size_t kTailBytes = 8;
-
-std::string_view GlyphTextOf(const NameSlot& slot) {
-    std::string_view text = slot.text;
-    if (!slot.shares_colour && text.starts_with(slot.colour)) {
-        text.remove_prefix(slot.colour.size());
-    }
-    return text;
-}
-
-void SetSlotText(NameSlot& slot, std::string_view glyph_text, bool shares) {
-    slot.shares_colour = shares;
-    slot.text.clear();
-    if (!shares) {
-        slot.text.append(slot.colour);
-    }
-    slot.text.append(glyph_text);
-}
-
-}  // namespace
-
-void NameEditor::ShareCodes(std::array<NameSlot, kSlotCount>& name_slots,
-                            const std::array<bool, kSlotCount>& painted) const {
-    std::string_view in_effect;
-    bool known = false;
-    // The last bytes of the name so far, where a code the glyph's bytes would complete begins.
-    std::string tail;
-    for (std::size_t i = 0; i < name_slots.size(); ++i) {
-        NameSlot& slot = name_slots[i];
-        if (slot.cell >= 0 && !slot.colour.empty()) {
-            const std::string_view glyph = GlyphTextOf(slot);
-            // A space glyph keeps its code: alone it would read as an empty slot.
-            const bool can_share = known && in_effect == slot.colour && glyph != " " &&
-                                   !state_.mode.format->JoinsCode(tail, glyph);
-            const bool share = can_share && (painted[i] || slot.shares_colour);
-            if (share != slot.shares_colour) {
-                SetSlotText(slot, std::string(glyph), share);
-            }
-            in_effect = slot.colour;
-            known = true;
-        }
-        tail.append(slot.text);
-        if (tail.size() > kTailBytes) {
-            tail.erase(0, tail.size() - kTailBytes);
-        }
-    }
-}
-
 std::string NameEditor::WrittenGlyph(int cell) const {
     std::string text;
     state_.mode.format->AppendSlotText({}, state_.mode.glyph_table[static_cast<std::size_t>(cell)],
@@ -241,27 +255,32 @@ std::string NameEditor::WrittenGlyph(int cell) const {
 }
 
 std::size_t NameEditor::PaintedSize(const std::vector<SlotPaint>& paints) const {
-    std::array<NameSlot, kSlotCount> name_slots = state_.name_slots;
+    // The slots' bytes alone: their pictures are not needed to count them.
+    std::array<SlotText, kSlotCount> name_slots;
+    for (std::size_t i = 0; i < name_slots.size(); ++i) {
+        const NameSlot& slot = state_.name_slots[i];
+        name_slots[i] = {slot.cell, slot.text, slot.colour, slot.shares_colour};
+    }
     std::array<bool, kSlotCount> painted{};
     for (const SlotPaint& paint : paints) {
         if (paint.slot < 1 || paint.slot > kSlotCount) {
             continue;
         }
         const auto i = static_cast<std::size_t>(paint.slot - 1);
-        NameSlot& slot = name_slots[i];
-        if (!Paintable(slot)) {
+        if (!Paintable(state_.name_slots[i])) {
             continue;
         }
+        SlotText& slot = name_slots[i];
         const int cell = paint.cell >= 0 ? paint.cell : slot.cell;
         slot.cell = cell;
         slot.colour = paint.code;
         SetSlotText(slot, WrittenGlyph(cell), false);
         painted[i] = true;
     }
-    ShareCodes(name_slots, painted);
+    ShareCodes(*state_.mode.format, name_slots, painted);
     std::size_t size = 0;
     std::size_t trailing = 0;  // bytes of spaces at the end, which the name leaves out
-    for (const NameSlot& slot : name_slots) {
+    for (const SlotText& slot : name_slots) {
         size += slot.text.size();
         const std::size_t last = slot.text.find_last_not_of(' ');
         trailing =
@@ -322,7 +341,7 @@ int NameEditor::Paint(const std::vector<SlotPaint>& paints) {
         painted[i] = true;
         ++count;
     }
-    ShareCodes(state_.name_slots, painted);
+    ShareCodes(*state_.mode.format, state_.name_slots, painted);
     ComposeRawSource(state_.raw_source_text);
     ComposeCommandLine(state_.mode, state_.raw_source_text, state_.command_line_text);
     return count;

@@ -145,10 +145,6 @@ class NameEditor {
   private:
     NameSlot& MutableSlot(int n);
     void ComposeRawSource(std::string& raw) const;
-    // Gives back its own code to each glyph whose colour differs from the one the glyphs
-    // before it set, and drops the code of a painted glyph whose colour they already set.
-    void ShareCodes(std::array<NameSlot, kSlotCount>& name_slots,
-                    const std::array<bool, kSlotCount>& painted) const;
     // The bytes the mode's format writes for the glyph of a cell, without a colour code.
     std::string WrittenGlyph(int cell) const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include "check/NameEngines.h"
 #include "check/NameRules.h"
@@ -96,14 +97,13 @@ ColourStudio::Fit ColourStudio::FitGradient(const Gradient& gradient, bool per_w
     const NameCodec& codec = modes_.CurrentCodec();
     const std::span<const GameColour> halves = QuakeHalves();
     // The game's colour for a gradient colour; the same few come back while coarsening.
-    std::vector<std::pair<std::uint32_t, Colour>> nearest;
-    const auto colour_of = [&](std::uint32_t rgb) -> Colour {
-        for (const auto& [known, colour] : nearest) {
-            if (known == rgb) {
-                return colour;
-            }
+    std::unordered_map<std::uint32_t, Colour> nearest;
+    const auto colour_of = [&](std::uint32_t rgb) -> const Colour& {
+        const auto [it, added] = nearest.try_emplace(rgb);
+        if (!added) {
+            return it->second;
         }
-        Colour colour;
+        Colour& colour = it->second;
         if (fit.means == Means::kCodes) {
             colour.code = codec.NearestCode(rgb);
             colour.tint = modes_.TintOfCode(colour.code).value_or(0xFFFFFF);
@@ -112,27 +112,34 @@ ColourStudio::Fit ColourStudio::FitGradient(const Gradient& gradient, bool per_w
             colour.brown = OklabDistance(lab, ToOklab(halves[1].rgb)) <
                            OklabDistance(lab, ToOklab(halves[0].rgb));
         }
-        return nearest.emplace_back(rgb, std::move(colour)).second;
+        return colour;
     };
 
+    std::vector<const Colour*> bucket_colours;
     for (int steps = units; steps >= 1; --steps) {
+        // One colour a bucket of units, looked up once for its glyphs.
+        bucket_colours.assign(static_cast<std::size_t>(steps), nullptr);
         fit.paints.clear();
         fit.steps = 0;
-        std::optional<Colour> before;
+        const Colour* before = nullptr;
         for (std::size_t i = 0; i < targets.size(); ++i) {
             const int bucket = unit[i] * steps / units;
-            const double t = steps == 1 ? 0.0 : static_cast<double>(bucket) / (steps - 1);
-            const Colour colour = colour_of(gradient.RgbAt(t));
+            const Colour*& known = bucket_colours[static_cast<std::size_t>(bucket)];
+            if (known == nullptr) {
+                const double t = steps == 1 ? 0.0 : static_cast<double>(bucket) / (steps - 1);
+                known = &colour_of(gradient.RgbAt(t));
+            }
+            const Colour& colour = *known;
             const NameSlot& slot = editor_.Slot(targets[i]);
             NameEditor::SlotPaint paint{targets[i], colour.code, colour.tint, -1};
             if (fit.means == Means::kHalves) {
                 paint.tint = slot.tint;
                 paint.cell = slot.cell % kHalf + (colour.brown ? kHalf : 0);
             }
-            if (!before || before->code != colour.code || before->brown != colour.brown) {
+            if (before == nullptr || before->code != colour.code || before->brown != colour.brown) {
                 ++fit.steps;
             }
-            before = colour;
+            before = &colour;
             fit.paints.push_back(std::move(paint));
         }
         fit.bytes = editor_.PaintedSize(fit.paints);
