@@ -256,6 +256,10 @@
         <source>Light yellow</source>
         <translation>Hellgelb</translation>
     </message>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
 </context>
 <context>
     <name>GameFileSearch</name>
@@ -1865,13 +1869,6 @@
         <source>This game has no colours for a name.</source>
         <translation>Dieses Spiel kennt keine Farben für Namen.</translation>
     </message>
-    <message numerus="yes">
-        <source>Quake charsets colour a glyph by its half: each glyph takes the white or the brown copy, whichever lies nearer the gradient. %n colour step(s).</source>
-        <translation>
-            <numerusform>Quake-Zeichensätze färben ein Zeichen über seine Hälfte: Jedes Zeichen nimmt die weiße oder die braune Kopie, je nachdem, welche dem Verlauf näher liegt. %n Farbstufe.</numerusform>
-            <numerusform>Quake-Zeichensätze färben ein Zeichen über seine Hälfte: Jedes Zeichen nimmt die weiße oder die braune Kopie, je nachdem, welche dem Verlauf näher liegt. %n Farbstufen.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>No glyphs to colour.</source>
         <translation>Keine Zeichen zu färben.</translation>
@@ -1902,6 +1899,13 @@
     <message>
         <source>ERROR - The gradient holds for now but cannot be remembered: %1.</source>
         <translation>FEHLER - Der Farbverlauf gilt vorerst, kann aber nicht gespeichert werden: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quake charsets colour a glyph by its half: each glyph takes the white or the brown copy, and a digit also the gold one, whichever lies nearest the gradient. %n colour step(s).</source>
+        <translation>
+            <numerusform>Quake-Zeichensätze färben ein Zeichen über seine Hälfte: Jedes Zeichen nimmt die weiße oder die braune Kopie, eine Ziffer auch die goldene, je nachdem, welche dem Verlauf am nächsten liegt. %n Farbstufe.</numerusform>
+            <numerusform>Quake-Zeichensätze färben ein Zeichen über seine Hälfte: Jedes Zeichen nimmt die weiße oder die braune Kopie, eine Ziffer auch die goldene, je nachdem, welche dem Verlauf am nächsten liegt. %n Farbstufen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

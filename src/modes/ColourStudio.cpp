@@ -21,7 +21,8 @@ constexpr int kHalf = 128;
 struct Colour {
     std::string code;
     std::uint32_t tint = 0;
-    bool brown = false;
+    bool brown = false;  // the brown half is nearer than the white
+    bool gold = false;   // the digits' gold is nearer than either half
 };
 
 }  // namespace
@@ -109,8 +110,10 @@ ColourStudio::Fit ColourStudio::FitGradient(const Gradient& gradient, bool per_w
             colour.tint = modes_.TintOfCode(colour.code).value_or(0xFFFFFF);
         } else {
             const Oklab lab = ToOklab(rgb);
-            colour.brown = OklabDistance(lab, ToOklab(halves[1].rgb)) <
-                           OklabDistance(lab, ToOklab(halves[0].rgb));
+            const double white = OklabDistance(lab, ToOklab(halves[0].rgb));
+            const double brown = OklabDistance(lab, ToOklab(halves[1].rgb));
+            colour.brown = brown < white;
+            colour.gold = OklabDistance(lab, ToOklab(QuakeGold().rgb)) < std::min(white, brown);
         }
         return colour;
     };
@@ -122,6 +125,7 @@ ColourStudio::Fit ColourStudio::FitGradient(const Gradient& gradient, bool per_w
         fit.paints.clear();
         fit.steps = 0;
         const Colour* before = nullptr;
+        int before_copy = 0;
         for (std::size_t i = 0; i < targets.size(); ++i) {
             const int bucket = unit[i] * steps / units;
             const Colour*& known = bucket_colours[static_cast<std::size_t>(bucket)];
@@ -132,14 +136,21 @@ ColourStudio::Fit ColourStudio::FitGradient(const Gradient& gradient, bool per_w
             const Colour& colour = *known;
             const NameSlot& slot = editor_.Slot(targets[i]);
             NameEditor::SlotPaint paint{targets[i], colour.code, colour.tint, -1};
+            // Which of the charset's copies a Quake glyph takes: 0 white, 1 brown, 2 gold.
+            int copy = 0;
             if (fit.means == Means::kHalves) {
+                const GlyphLookup& lookup = codec.Lookup();
+                const int gold = lookup.GoldDigitOf(slot.cell);
+                copy = colour.gold && gold >= 0 ? 2 : colour.brown ? 1 : 0;
                 paint.tint = slot.tint;
-                paint.cell = slot.cell % kHalf + (colour.brown ? kHalf : 0);
+                paint.cell =
+                    copy == 2 ? gold : lookup.PlainDigitOf(slot.cell) % kHalf + copy * kHalf;
             }
-            if (before == nullptr || before->code != colour.code || before->brown != colour.brown) {
+            if (i == 0 || before->code != colour.code || before_copy != copy) {
                 ++fit.steps;
             }
             before = &colour;
+            before_copy = copy;
             fit.paints.push_back(std::move(paint));
         }
         fit.bytes = editor_.PaintedSize(fit.paints);

@@ -210,7 +210,8 @@ QString GradientPanel::FitText() const {
         case ColourStudio::Means::kHalves:
             return tr(
                 "Quake charsets colour a glyph by its half: each glyph takes the white or "
-                "the brown copy, whichever lies nearer the gradient. %n colour step(s).",
+                "the brown copy, and a digit also the gold one, whichever lies nearest the "
+                "gradient. %n colour step(s).",
                 nullptr, fit_.steps);
         case ColourStudio::Means::kCodes:
             break;

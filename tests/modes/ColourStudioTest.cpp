@@ -400,6 +400,58 @@ TEST_F(ColourStudioTest, QuakeGlyphsTakeTheNearerHalf) {
     EXPECT_EQ(w->Raw().substr(0, 2), "ab");
 }
 
+// The Quake charsets have their digits in gold too: a gold gradient turns digits gold and
+// leaves other glyphs in the nearer half; white or brown takes a gold digit back.
+TEST_F(ColourStudioTest, QuakeDigitsTakeTheGoldWhereItIsNearest) {
+    struct Case {
+        const char* what;
+        ModeItem item;
+        std::vector<int> placed;
+        std::uint32_t rgb;
+        std::vector<int> cells;
+    };
+    const int gold_zero = 18;
+    const Case cases[] = {
+        {"gold on digits of both halves",
+         ModeItem::kQuakeWorld,
+         {'0', '9' + 128, 'a'},
+         QuakeGold().rgb,
+         {gold_zero, gold_zero + 9, 'a'}},
+        {"white takes a gold digit back",
+         ModeItem::kQuakeWorld,
+         {gold_zero + 5, 146},
+         0xFFFFFF,
+         {'5', '0'}},
+        {"brown takes a gold digit back",
+         ModeItem::kQuakeWorld,
+         {gold_zero + 7},
+         QuakeHalves()[1].rgb,
+         {'7' + 128}},
+        {"gold in the hexadecimal mode",
+         ModeItem::kRivCtfVikingServerMod,
+         {'3', 'x'},
+         QuakeGold().rgb,
+         {gold_zero + 3, 'x'}},
+    };
+    for (const Case& c : cases) {
+        auto w = In(c.item);
+        for (const int cell : c.placed) {
+            w->editor.ClickCell(cell);
+        }
+        const ColourStudio::Fit fit =
+            w->studio.FitGradient(*Gradient::Of({{0.0, c.rgb}, {1.0, c.rgb}}), false);
+        ASSERT_EQ(fit.means, ColourStudio::Means::kHalves) << c.what;
+        w->studio.Apply(fit);
+        std::vector<int> cells;
+        for (std::size_t i = 0; i < c.placed.size(); ++i) {
+            cells.push_back(w->editor.Slot(static_cast<int>(i) + 1).cell);
+        }
+        EXPECT_EQ(cells, c.cells) << c.what;
+        // The name holds the bytes of the glyphs it shows.
+        EXPECT_EQ(w->modes.CurrentCodec().Decode(w->Raw()).read.size(), c.placed.size()) << c.what;
+    }
+}
+
 TEST_F(ColourStudioTest, ModesWithoutColoursAreLeftAlone) {
     auto w = In(ModeItem::kIcq);
     w->Place("", "AB");
