@@ -7,7 +7,7 @@ runs=${1:-21}
 
 scripts/deps.sh
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGLYPHWICK_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build build/bench --target glyphwick bare_window model_bench click_bench every_game_bench crowded_home glyphwick_data
+cmake --build build/bench --target glyphwick bare_window model_bench gradient_bench click_bench every_game_bench crowded_home glyphwick_data
 bin=build/bench/bin
 export QT_QPA_PLATFORM=offscreen
 tmp=$(mktemp -d)
@@ -19,6 +19,10 @@ echo "   mode switch (goal 3 ms), Quake III Arena mode with OpenArena's own font
 echo "   click on it (goal 10 ms); the search for the font in crowded folders (once a run, no"
 echo "   goal) and a colour click with the font found there (goal 2 ms)"
 "$bin/model_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+echo "== A gradient over 25 glyphs while a stop is dragged: the fit to the game (goal 100 us),"
+echo "   then the name repainted: glyphs redrawn, preview strip rendered (goal 1 ms)"
+"$bin/gradient_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 echo "== Click on a cell until the preview has painted (goal: median 1 ms)"
 "$bin/click_bench"

@@ -256,6 +256,10 @@
         <source>Light yellow</source>
         <translation>Hellgelb</translation>
     </message>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
 </context>
 <context>
     <name>GameFileSearch</name>
@@ -599,6 +603,10 @@
     <message>
         <source>%1 choose the colour</source>
         <translation>%1 wählen die Farbe</translation>
+    </message>
+    <message>
+        <source>Slots %1 to %2 selected</source>
+        <translation>Felder %1 bis %2 ausgewählt</translation>
     </message>
 </context>
 <context>
@@ -1170,6 +1178,38 @@
         <source>To type in ezQuake&apos;s console: %1</source>
         <translation>Zum Eintippen in der Konsole von ezQuake: %1</translation>
     </message>
+    <message>
+        <source>The name has no glyphs to show in a picture.</source>
+        <translation>Der Name hat keine Zeichen für ein Bild.</translation>
+    </message>
+    <message>
+        <source>Export Picture...</source>
+        <translation>Bild exportieren...</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>Vergrößerung:</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>das Bild konnte nicht kodiert werden</translation>
+    </message>
+    <message>
+        <source>Could not export the picture to &quot;%1&quot;: %2. The file was not changed.</source>
+        <translation>Das Bild konnte nicht nach „%1“ exportiert werden: %2. Die Datei wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Exported picture to: </source>
+        <translation>Bild exportiert nach: </translation>
+    </message>
 </context>
 <context>
     <name>PakArchive</name>
@@ -1402,6 +1442,14 @@
     <message>
         <source>Classic DarkPlaces</source>
         <translation>Klassisches DarkPlaces</translation>
+    </message>
+    <message>
+        <source>Export name as &amp;Picture…</source>
+        <translation>Name als &amp;Bild exportieren…</translation>
+    </message>
+    <message>
+        <source>Gra&amp;dient…</source>
+        <translation>&amp;Farbverlauf…</translation>
     </message>
 </context>
 <context>
@@ -1738,6 +1786,126 @@
     <message>
         <source>No problems found</source>
         <translation>Keine Probleme gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>glyphwick::GradientBar</name>
+    <message>
+        <source>Gradient stops</source>
+        <translation>Verlaufspunkte</translation>
+    </message>
+    <message>
+        <source>Stop %1 of %2 at %3%, colour #%4</source>
+        <translation>Punkt %1 von %2 bei %3 %, Farbe #%4</translation>
+    </message>
+</context>
+<context>
+    <name>glyphwick::GradientPanel</name>
+    <message>
+        <source>Gradient</source>
+        <translation>Farbverlauf</translation>
+    </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Vorlage:</translation>
+    </message>
+    <message>
+        <source>&amp;Add stop</source>
+        <translation>Punkt &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move stop</source>
+        <translation>Punkt &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Stop &amp;colour…</source>
+        <translation>Punkt&amp;farbe…</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse</source>
+        <translation>&amp;Umkehren</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Per &amp;glyph</source>
+        <translation>Je &amp;Zeichen</translation>
+    </message>
+    <message>
+        <source>Per &amp;word</source>
+        <translation>Je &amp;Wort</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>Regenbogen</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Feuer</translation>
+    </message>
+    <message>
+        <source>Ice</source>
+        <translation>Eis</translation>
+    </message>
+    <message>
+        <source>Recent %1</source>
+        <translation>Zuletzt %1</translation>
+    </message>
+    <message>
+        <source>Stop colour</source>
+        <translation>Punktfarbe</translation>
+    </message>
+    <message>
+        <source>This game has no colours for a name.</source>
+        <translation>Dieses Spiel kennt keine Farben für Namen.</translation>
+    </message>
+    <message>
+        <source>No glyphs to colour.</source>
+        <translation>Keine Zeichen zu färben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n colour step(s)</source>
+        <translation>
+            <numerusform>%n Farbstufe</numerusform>
+            <numerusform>%n Farbstufen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 bytes, %2</source>
+        <translation>%1 Bytes, %2</translation>
+    </message>
+    <message>
+        <source>too long: %1 of %2 bytes even in one colour</source>
+        <translation>zu lang: %1 von %2 Bytes, selbst in einer Farbe</translation>
+    </message>
+    <message>
+        <source>fits: %1 of %2 bytes, %3</source>
+        <translation>passt: %1 von %2 Bytes, %3</translation>
+    </message>
+    <message>
+        <source> (fewer colours, to fit the game&apos;s limit)</source>
+        <translation> (weniger Farben, damit der Name in die Grenze des Spiels passt)</translation>
+    </message>
+    <message>
+        <source>ERROR - The gradient holds for now but cannot be remembered: %1.</source>
+        <translation>FEHLER - Der Farbverlauf gilt vorerst, kann aber nicht gespeichert werden: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quake charsets colour a glyph by its half: each glyph takes the white or the brown copy, and a digit also the gold one, whichever lies nearest the gradient. %n colour step(s).</source>
+        <translation>
+            <numerusform>Quake-Zeichensätze färben ein Zeichen über seine Hälfte: Jedes Zeichen nimmt die weiße oder die braune Kopie, eine Ziffer auch die goldene, je nachdem, welche dem Verlauf am nächsten liegt. %n Farbstufe.</numerusform>
+            <numerusform>Quake-Zeichensätze färben ein Zeichen über seine Hälfte: Jedes Zeichen nimmt die weiße oder die braune Kopie, eine Ziffer auch die goldene, je nachdem, welche dem Verlauf am nächsten liegt. %n Farbstufen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -274,4 +274,21 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>glyphwick::GradientPanel</name>
+    <message numerus="yes">
+        <source>%n colour step(s)</source>
+        <translation>
+            <numerusform>%n colour step</numerusform>
+            <numerusform>%n colour steps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quake charsets colour a glyph by its half: each glyph takes the white or the brown copy, and a digit also the gold one, whichever lies nearest the gradient. %n colour step(s).</source>
+        <translation>
+            <numerusform>Quake charsets colour a glyph by its half: each glyph takes the white or the brown copy, and a digit also the gold one, whichever lies nearest the gradient. %n colour step.</numerusform>
+            <numerusform>Quake charsets colour a glyph by its half: each glyph takes the white or the brown copy, and a digit also the gold one, whichever lies nearest the gradient. %n colour steps.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -260,6 +260,14 @@ std::vector<NameLimit> LimitsOf(EngineSet engines) {
     return limits;
 }
 
+std::optional<int> KeptBytes(EngineSet engines) {
+    const std::vector<NameLimit> limits = LimitsOf(engines);
+    if (limits.empty()) {
+        return std::nullopt;
+    }
+    return limits.front().bytes;
+}
+
 namespace {
 
 constexpr std::array<ModeEngines, kModeItems.size()> kModeEngines = {{

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,9 @@ struct NameLimit {
 // The limits of these engines, shortest first (in engine order where equal); an engine
 // without a known limit has none.
 std::vector<NameLimit> LimitsOf(EngineSet engines);
+// The most bytes of a name any of the engines keeps (the least of their limits); nullopt when
+// none of them cuts a name.
+std::optional<int> KeptBytes(EngineSet engines);
 
 // The engines a Game menu item writes names for. A MOD item changes only the picture of the
 // map, so the engines of the mode it was chosen in stay.

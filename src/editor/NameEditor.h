@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/ModeValues.h"
 #include "editor/NameSlot.h"
@@ -33,15 +35,27 @@ class NameEditor {
         QPoint glyph_origin;
         std::string glyph_text;
         ModeValues mode;
+        // The selected slots, from anchor to end in either order; 0: none selected.
+        int selection_anchor = 0;
+        int selection_end = 0;
 
         bool operator==(const State&) const = default;
     };
 
     explicit NameEditor(Services& services);
 
-    // The charset a placed glyph is drawn from now, given the art and colour it was placed
-    // from (ModeValues::art and tint); nullopt leaves its picture as it is.
-    using GlyphSource = std::function<std::optional<CharsetBitmap>(int art, std::uint32_t tint)>;
+    // A placed glyph to draw again: cell of the charset it is drawn from now, given the art
+    // and colour (ModeValues::art and tint). The source writes glyph and sets drawn, or
+    // leaves both alone where it cannot draw it.
+    struct GlyphRequest {
+        int art = 0;
+        std::uint32_t tint = 0xFFFFFF;
+        int cell = 0;
+        QImage* glyph = nullptr;
+        bool drawn = false;
+    };
+    // Draws the requests in one go, so what they share (a file read) is done once.
+    using GlyphSource = std::function<void(std::span<GlyphRequest> requests)>;
     void SetGlyphSource(GlyphSource source) { glyph_source_ = std::move(source); }
     // Draws every placed glyph again from the glyph source: after the font changed, and after
     // slots of an earlier moment came back, so that all of them show the font in force.
@@ -62,6 +76,38 @@ class NameEditor {
     void DeleteCharacter();
     // Moves the cursor to slot n (1 to 25).
     void SelectSlot(int n);
+
+    // The selection of glyphs: slots from anchor to end (1 to 25, either order). A plain move
+    // of the cursor, a new name and a placed glyph drop it.
+    void Select(int anchor, int end);
+    // Slots 1 up to the last one that is not empty; nothing in an empty name.
+    void SelectAll();
+    void ClearSelection();
+    bool HasSelection() const { return state_.selection_anchor > 0; }
+    int SelectionAnchor() const { return state_.selection_anchor; }
+    int SelectionEnd() const { return state_.selection_end; }
+    int SelectionFirst() const;
+    int SelectionLast() const;
+    bool IsSelected(int slot) const;
+
+    // A new colour for a glyph: its colour code and picture colour (ModeValues::tint), and its
+    // cell (a Quake charset's colour is its half).
+    struct SlotPaint {
+        int slot = 0;
+        std::string code;
+        std::uint32_t tint = 0xFFFFFF;
+        int cell = -1;
+    };
+    // Paints the glyphs in one go. A glyph writes its code only where the colour changes:
+    // one code for each run of painted glyphs of the same colour. Slots that are empty or
+    // whose picture cannot be drawn again in the mode in force are left as they are. Returns
+    // the number of glyphs painted.
+    int Paint(const std::vector<SlotPaint>& paints);
+    // Whether slot n holds a glyph that can be drawn again in the mode in force.
+    bool Paintable(int n) const { return Paintable(Slot(n)); }
+    bool Paintable(const NameSlot& slot) const;
+    // The bytes the name would take with those paints, as Paint would write them.
+    std::size_t PaintedSize(const std::vector<SlotPaint>& paints) const;
 
     // The mode's game reads its glyphs in another form now: every placed glyph written in
     // `from` is written again in `to`, after the colour code it has, and `to` writes the
@@ -99,6 +145,8 @@ class NameEditor {
   private:
     NameSlot& MutableSlot(int n);
     void ComposeRawSource(std::string& raw) const;
+    // The bytes the mode's format writes for the glyph of a cell, without a colour code.
+    std::string WrittenGlyph(int cell) const;
 
     Services& services_;
     State state_;

@@ -25,6 +25,14 @@ class NameFormat {
         return false;
     }
 
+    // Whether bytes next, written right after before (the end of the name so far), would be
+    // read with it as a colour code, or as the start of one: then next needs a code of its own.
+    virtual bool JoinsCode(std::string_view before, std::string_view next) const {
+        (void)before;
+        (void)next;
+        return false;
+    }
+
     // The bytes joined as they are: what a mode without a codec of its own writes.
     static const NameFormat& Plain();
 };

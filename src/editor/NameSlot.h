@@ -17,6 +17,10 @@ struct NameSlot {
     int cell = -1;
     int art = 0;
     std::uint32_t tint = 0xFFFFFF;
+    // The colour code the glyph is drawn in (empty in modes without codes). The text begins
+    // with it, unless shares_colour: then the glyphs before it already set that colour.
+    std::string colour;
+    bool shares_colour = false;
 
     bool operator==(const NameSlot&) const = default;
 };

@@ -42,16 +42,22 @@ int PreviewStrip::SelectorAt(QPoint point, int marker_left_twips) {
     return 0;
 }
 
-QImage PreviewStrip::Render(const NameEditor& editor, const QColor& selector_colour) {
+QImage PreviewStrip::Render(const NameEditor& editor, const QColor& selector_colour,
+                            const QColor& selection_colour) {
     std::array<NameSlot, NameEditor::kSlotCount> shown_slots;
     for (int slot = 1; slot <= NameEditor::kSlotCount; ++slot) {
         shown_slots[static_cast<std::size_t>(slot - 1)] = editor.Slot(slot);
     }
-    return Render(shown_slots, editor.MarkerLeftTwips(), selector_colour);
+    const SlotRange selection = editor.HasSelection()
+                                    ? SlotRange{editor.SelectionFirst(), editor.SelectionLast()}
+                                    : SlotRange{};
+    return Render(shown_slots, editor.MarkerLeftTwips(), selector_colour, selection,
+                  selection_colour);
 }
 
 QImage PreviewStrip::Render(std::span<const NameSlot> shown_slots, int marker_left_twips,
-                            const QColor& selector_colour) {
+                            const QColor& selector_colour, SlotRange selection,
+                            const QColor& selection_colour) {
     QImage strip(Size(), QImage::Format_RGB32);
     strip.fill(Qt::black);
     QPainter painter(&strip);
@@ -65,7 +71,9 @@ QImage PreviewStrip::Render(std::span<const NameSlot> shown_slots, int marker_le
         }
     }
     for (int slot = 1; slot <= NameEditor::kSlotCount; ++slot) {
-        painter.fillRect(SelectorRect(slot), selector_colour);
+        const bool selected =
+            selection_colour.isValid() && slot >= selection.first && slot <= selection.last;
+        painter.fillRect(SelectorRect(slot), selected ? selection_colour : selector_colour);
     }
     painter.fillRect(MarkerRect(marker_left_twips), QColor(255, 255, 0));
     return strip;

@@ -21,19 +21,21 @@ int Blend(int texel, int colour, int alpha) {
 // The texels that get the grey outline of a black glyph: those that are not ink themselves
 // but touch ink of their own cell, also across a corner. Found by spreading each ink texel to
 // its neighbours, so the cost follows the ink, not the whole picture.
-std::vector<quint8> OutlineOf(const QImage& texels) {
-    constexpr std::size_t kCount = static_cast<std::size_t>(kSide) * kSide;
-    std::vector<quint8> ink(kCount);
-    for (int y = 0; y < kSide; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(texels.constScanLine(y));
-        for (int x = 0; x < kSide; ++x) {
-            ink[static_cast<std::size_t>(y * kSide + x)] = qAlpha(row[x]) >= kInkAlpha ? 1 : 0;
+// The outline is the square's own, side pixels wide from (x0, y0), indexed from its corner: a
+// cell's outline never reaches past the cell.
+std::vector<quint8> OutlineOf(const QImage& texels, int x0, int y0, int side) {
+    const std::size_t count = static_cast<std::size_t>(side) * static_cast<std::size_t>(side);
+    std::vector<quint8> ink(count);
+    for (int y = 0; y < side; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(texels.constScanLine(y0 + y)) + x0;
+        for (int x = 0; x < side; ++x) {
+            ink[static_cast<std::size_t>(y * side + x)] = qAlpha(row[x]) >= kInkAlpha ? 1 : 0;
         }
     }
-    std::vector<quint8> outline(kCount);
-    for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) {
-            if (ink[static_cast<std::size_t>(y * kSide + x)] == 0) {
+    std::vector<quint8> outline(count);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if (ink[static_cast<std::size_t>(y * side + x)] == 0) {
                 continue;
             }
             const int left = x / kCell * kCell;
@@ -41,7 +43,7 @@ std::vector<quint8> OutlineOf(const QImage& texels) {
             for (int ny = std::max(top, y - 1); ny <= std::min(top + kCell - 1, y + 1); ++ny) {
                 for (int nx = std::max(left, x - 1); nx <= std::min(left + kCell - 1, x + 1);
                      ++nx) {
-                    const auto at = static_cast<std::size_t>(ny * kSide + nx);
+                    const auto at = static_cast<std::size_t>(ny * side + nx);
                     if (ink[at] == 0) {
                         outline[at] = 1;
                     }
@@ -50,6 +52,18 @@ std::vector<quint8> OutlineOf(const QImage& texels) {
         }
     }
     return outline;
+}
+
+// Each pixel times the colour: what the engine's multiply makes of white art.
+void MultiplyWhite(QImage& surface, QRgb tint) {
+    for (int y = 0; y < surface.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(surface.scanLine(y));
+        for (int x = 0; x < surface.width(); ++x) {
+            const QRgb p = row[x];
+            row[x] = qRgb(Blend(qRed(p), qRed(tint), 255), Blend(qGreen(p), qGreen(tint), 255),
+                          Blend(qBlue(p), qBlue(tint), 255));
+        }
+    }
 }
 
 }  // namespace
@@ -114,15 +128,13 @@ CharsetBitmap GameFont::Charset(int colour) const {
 
 CharsetBitmap GameFont::TintWhiteArt(const CharsetBitmap& white, QRgb tint) {
     QImage surface = white.Surface().convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < surface.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(surface.scanLine(y));
-        for (int x = 0; x < surface.width(); ++x) {
-            const QRgb p = row[x];
-            row[x] = qRgb(Blend(qRed(p), qRed(tint), 255), Blend(qGreen(p), qGreen(tint), 255),
-                          Blend(qBlue(p), qBlue(tint), 255));
-        }
-    }
+    MultiplyWhite(surface, tint);
     return *CharsetBitmap::FromImage(surface);
+}
+
+void GameFont::TintWhiteGlyph(const CharsetBitmap& white, QRgb tint, int cell, QImage& glyph) {
+    white.CopyGlyph(CharsetBitmap::CellOrigin(cell), glyph);
+    MultiplyWhite(glyph, tint);
 }
 
 CharsetBitmap GameFont::TintedCharset(QRgb tint) const {
@@ -133,34 +145,51 @@ CharsetBitmap GameFont::TintedCharset(QRgb tint) const {
     if (last_tinted_ && last_tinted_->first == rgb) {
         return last_tinted_->second;
     }
-    const bool black = rgb == 0;
-    const bool white = rgb == 0xFFFFFF;
-    const std::vector<quint8> outline = black ? OutlineOf(picture_) : std::vector<quint8>();
     QImage surface(kSide, kSide, QImage::Format_RGB32);
-    for (int y = 0; y < kSide; ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(picture_.constScanLine(y));
-        auto* out = reinterpret_cast<QRgb*>(surface.scanLine(y));
-        for (int x = 0; x < kSide; ++x) {
+    Tint(tint, 0, 0, kSide, surface);
+    last_tinted_.emplace(rgb, *CharsetBitmap::FromImage(surface));
+    return last_tinted_->second;
+}
+
+void GameFont::TintedGlyph(QRgb tint, int cell, QImage& glyph) const {
+    const QPoint origin = CharsetBitmap::CellOrigin(cell);
+    if (!tinted_) {
+        CharsetBitmap::FromImage(picture_)->CopyGlyph(origin, glyph);
+        return;
+    }
+    if (glyph.size() != QSize(kCell, kCell) || glyph.format() != QImage::Format_RGB32) {
+        glyph = QImage(kCell, kCell, QImage::Format_RGB32);
+    }
+    Tint(tint, origin.x(), origin.y(), kCell, glyph);
+}
+
+void GameFont::Tint(QRgb tint, int left, int top, int side, QImage& out) const {
+    const bool black = (tint & 0xFFFFFF) == 0;
+    const bool white = (tint & 0xFFFFFF) == 0xFFFFFF;
+    const std::vector<quint8> outline =
+        black ? OutlineOf(picture_, left, top, side) : std::vector<quint8>();
+    for (int y = 0; y < side; ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(picture_.constScanLine(top + y)) + left;
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < side; ++x) {
             const QRgb texel = in[x];
             const int alpha = qAlpha(texel);
             // What Blend gives, without its divisions, for the texels most fonts are made of:
             // clear ones, and opaque ones in white.
             if (alpha == 0) {
-                out[x] = qRgb(0, 0, 0);
+                row[x] = qRgb(0, 0, 0);
             } else if (alpha == 255 && white) {
-                out[x] = texel;
+                row[x] = texel;
             } else {
-                out[x] = qRgb(Blend(qRed(texel), qRed(tint), alpha),
+                row[x] = qRgb(Blend(qRed(texel), qRed(tint), alpha),
                               Blend(qGreen(texel), qGreen(tint), alpha),
                               Blend(qBlue(texel), qBlue(tint), alpha));
             }
-            if (black && outline[static_cast<std::size_t>(y * kSide + x)] != 0) {
-                out[x] = kOutline;
+            if (black && outline[static_cast<std::size_t>(y * side + x)] != 0) {
+                row[x] = kOutline;
             }
         }
     }
-    last_tinted_.emplace(rgb, *CharsetBitmap::FromImage(surface));
-    return last_tinted_->second;
 }
 
 }  // namespace glyphwick

@@ -30,9 +30,14 @@ class GameFont {
     // The same in any colour (the colour matters for a tinted font only). The last colour
     // asked for is kept: asked again, it costs no tinting.
     CharsetBitmap TintedCharset(QRgb tint) const;
+    // Cell n (0 to 255) of TintedCharset(tint) alone, into glyph: a glyph drawn again in
+    // another colour costs its own 16 x 16 pixels, not the whole charset.
+    void TintedGlyph(QRgb tint, int cell, QImage& glyph) const;
     // A built-in charset drawn in white on black, times the colour: what the engine's multiply
     // makes of white glyphs.
     static CharsetBitmap TintWhiteArt(const CharsetBitmap& white, QRgb tint);
+    // Cell n of TintWhiteArt(white, tint) alone, into glyph.
+    static void TintWhiteGlyph(const CharsetBitmap& white, QRgb tint, int cell, QImage& glyph);
 
     // Quake III's colour table: black, red, green, yellow, blue, cyan, magenta, white.
     static QRgb EngineColour(int colour);
@@ -42,6 +47,9 @@ class GameFont {
 
   private:
     GameFont(QImage picture, bool tinted) : picture_(std::move(picture)), tinted_(tinted) {}
+    // The texels of the square at (left, top), side pixels wide (whole cells), tinted into
+    // out from its top-left pixel.
+    void Tint(QRgb tint, int left, int top, int side, QImage& out) const;
 
     QImage picture_;  // the texels (tinted) or the finished surface
     bool tinted_ = false;

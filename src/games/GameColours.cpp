@@ -100,6 +100,12 @@ std::span<const GameColour> QuakeHalves() {
     return kQuakeHalves;
 }
 
+const GameColour& QuakeGold() {
+    // The mean ink of the gold digits in the built-in QuakeWorld charset.
+    static constexpr GameColour kGold = {QT_TRANSLATE_NOOP("GameColours", "Gold"), "", 0xE6B849};
+    return kGold;
+}
+
 std::span<const GameColour> ColoursOf(ColourSet set) {
     switch (set) {
         case ColourSet::kIoquake3:

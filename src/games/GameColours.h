@@ -24,6 +24,8 @@ std::span<const GameColour> ColoursOf(ColourSet set);
 // 0-127) and brown (128-255, the "red text"). No codes; the colours are the middle of the
 // built-in art's letters.
 std::span<const GameColour> QuakeHalves();
+// The gold of the Quake charsets' digits (GlyphLookup::GoldDigitOf).
+const GameColour& QuakeGold();
 // The colour set of a mode that has one of its own; nullopt for the Quake III Arena mode
 // (its list of bitmaps) and the modes without colours.
 std::optional<ColourSet> ColourSetOf(ModeItem item);

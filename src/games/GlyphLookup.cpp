@@ -51,4 +51,42 @@ int GlyphLookup::AlternateOf(int cell) const {
     return cell + 128;
 }
 
+namespace {
+
+constexpr int kGoldZero = 18;
+constexpr int kHalf = 128;
+
+// The digit a cell draws in either half, plain or gold; -1 for other cells.
+int DigitOfCell(int cell) {
+    if (cell < 0 || cell >= 2 * kHalf) {
+        return -1;
+    }
+    const int low = cell % kHalf;
+    if (low >= '0' && low <= '9') {
+        return low - '0';
+    }
+    if (low >= kGoldZero && low < kGoldZero + 10) {
+        return low - kGoldZero;
+    }
+    return -1;
+}
+
+}  // namespace
+
+int GlyphLookup::GoldDigitOf(int cell) const {
+    const int digit = DigitOfCell(cell);
+    if (!HasAlternateHalf() || digit < 0) {
+        return -1;
+    }
+    return kGoldZero + digit;
+}
+
+int GlyphLookup::PlainDigitOf(int cell) const {
+    const int digit = DigitOfCell(cell);
+    if (!HasAlternateHalf() || digit < 0 || cell % kHalf >= '0') {
+        return cell;
+    }
+    return '0' + digit;
+}
+
 }  // namespace glyphwick

@@ -25,6 +25,12 @@ class GlyphLookup {
     // The coloured copy of a cell in the Quake-family charsets (cell + 128), or -1 where the
     // mode has none or the cell is already in the upper half.
     int AlternateOf(int cell) const;
+    // The Quake-family charsets draw the digits 0-9 in gold too, in cells 18-27 (and their
+    // copies 146-155). The gold copy of a digit of either half (or of a gold one), or -1
+    // for other cells and modes without it.
+    int GoldDigitOf(int cell) const;
+    // The white copy of a gold digit; the cell itself for any other.
+    int PlainDigitOf(int cell) const;
     bool HasAlternateHalf() const {
         return kind_ == TableKind::kQuakeFamily || kind_ == TableKind::kHexadecimal;
     }

@@ -12,33 +12,45 @@ double ToLinear(double c) {
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-double FromLinear(double c) {
-    return c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1.0 / 2.4) - 0.055;
-}
+// Colours come as 8-bit channels and go back to them: a table of each level's linear value,
+// and of the linear value half-way between each level and the next, where rounding turns.
+struct Levels {
+    std::array<double, 256> linear;
+    std::array<double, 255> upper;
+};
 
-// ToLinear of each 8-bit channel value, worked out once: a colour search converts many colours.
-double LinearOf(std::uint32_t channel) {
-    static const std::array<double, 256> linear = [] {
-        std::array<double, 256> values{};
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            values[i] = ToLinear(static_cast<double>(i) / 255.0);
+const Levels& LevelTable() {
+    static const Levels table = [] {
+        Levels levels{};
+        for (std::size_t k = 0; k < levels.linear.size(); ++k) {
+            levels.linear[k] = ToLinear(static_cast<double>(k) / 255.0);
         }
-        return values;
+        for (std::size_t k = 0; k < levels.upper.size(); ++k) {
+            levels.upper[k] = ToLinear((static_cast<double>(k) + 0.5) / 255.0);
+        }
+        return levels;
     }();
-    return linear[channel & 0xFF];
+    return table;
 }
 
 std::uint32_t Channel(double c) {
-    return static_cast<std::uint32_t>(std::clamp(std::lround(FromLinear(c) * 255.0), 0L, 255L));
+    const std::array<double, 255>& upper = LevelTable().upper;
+    return static_cast<std::uint32_t>(std::upper_bound(upper.begin(), upper.end(), c) -
+                                      upper.begin());
+}
+
+double Cube(double x) {
+    return x * x * x;
 }
 
 }  // namespace
 
 // The matrices of https://bottosson.github.io/posts/oklab/.
 Oklab ToOklab(std::uint32_t rgb) {
-    const double r = LinearOf(rgb >> 16);
-    const double g = LinearOf(rgb >> 8);
-    const double b = LinearOf(rgb);
+    const std::array<double, 256>& linear = LevelTable().linear;
+    const double r = linear[(rgb >> 16) & 0xFF];
+    const double g = linear[(rgb >> 8) & 0xFF];
+    const double b = linear[rgb & 0xFF];
     const double l = std::cbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
     const double m = std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
     const double s = std::cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
@@ -48,9 +60,9 @@ Oklab ToOklab(std::uint32_t rgb) {
 }
 
 std::uint32_t ToRgb(const Oklab& colour) {
-    const double l = std::pow(colour.l + 0.3963377774 * colour.a + 0.2158037573 * colour.b, 3);
-    const double m = std::pow(colour.l - 0.1055613458 * colour.a - 0.0638541728 * colour.b, 3);
-    const double s = std::pow(colour.l - 0.0894841775 * colour.a - 1.2914855480 * colour.b, 3);
+    const double l = Cube(colour.l + 0.3963377774 * colour.a + 0.2158037573 * colour.b);
+    const double m = Cube(colour.l - 0.1055613458 * colour.a - 0.0638541728 * colour.b);
+    const double s = Cube(colour.l - 0.0894841775 * colour.a - 1.2914855480 * colour.b);
     const double r = 4.0767416621 * l - 3.3077115913 * m + 0.2309699292 * s;
     const double g = -1.2684380046 * l + 2.6097574011 * m - 0.3413193965 * s;
     const double b = -0.0041960863 * l - 0.7034186147 * m + 1.7076147010 * s;
@@ -58,7 +70,10 @@ std::uint32_t ToRgb(const Oklab& colour) {
 }
 
 double OklabDistance(const Oklab& x, const Oklab& y) {
-    return std::hypot(x.l - y.l, x.a - y.a, x.b - y.b);
+    const double l = x.l - y.l;
+    const double a = x.a - y.a;
+    const double b = x.b - y.b;
+    return std::sqrt(l * l + a * a + b * b);
 }
 
 Oklab Mix(const Oklab& x, const Oklab& y, double t) {

@@ -7,6 +7,7 @@
 
 #include "editor/NameEditor.h"
 #include "games/GlyphLookup.h"
+#include "modes/ColourStudio.h"
 #include "modes/GameModes.h"
 #include "names/NameCodec.h"
 #include "names/NameImport.h"
@@ -52,6 +53,11 @@ void NameTyping::TypeByte(unsigned char byte, const GlyphLookup& lookup, Outcome
             const std::string code = std::move(pending_code_);
             pending_code_.clear();
             ChooseCode(code);
+            // A code typed over selected glyphs colours them.
+            if (editor_.HasSelection() && editor_.Mode().color_code == code &&
+                ColourStudio(editor_, modes_).PaintSelection() > 0) {
+                outcome.changed = true;
+            }
             return;
         }
         // Not a colour code: its caret is a glyph of its own, as the game draws it, and the

@@ -16,7 +16,8 @@ class NameEditor;
 // empty slot (an empty slot is a space in every name), except in the hexadecimal mode, where
 // it is the glyph "20". In the modes with colour codes a code of the game (`^` and a digit in
 // Quake III Arena, `^xRGB` in DarkPlaces, ...) chooses the colour for the glyphs after it, as
-// the game reads it; the mode's codec says which bytes are one.
+// the game reads it; the mode's codec says which bytes are one. A code typed while glyphs are
+// selected colours them as well.
 class NameTyping {
   public:
     NameTyping(NameEditor& editor, GameModes& modes);

@@ -30,7 +30,7 @@ QString IdText(ModeItem item) {
 GameModes::GameModes(NameEditor& editor, Services& services, QString data_dir)
     : editor_(editor), services_(services), art_(editor, services, std::move(data_dir), state_) {
     editor_.SetGlyphSource(
-        [this](int art, std::uint32_t tint) { return art_.CharsetOf(art, tint); });
+        [this](std::span<NameEditor::GlyphRequest> requests) { art_.DrawGlyphs(requests); });
 }
 
 GameModes::~GameModes() {
@@ -326,6 +326,26 @@ bool GameModes::ChooseCode(const std::string& code) {
         RememberRecentColour(code);
     }
     return true;
+}
+
+std::optional<std::uint32_t> GameModes::TintOfCode(std::string_view code) const {
+    if (!state_.color_list_enabled) {
+        return std::nullopt;
+    }
+    const std::optional<CodeColour> colour = CurrentCodec().ColourOf(code);
+    if (!colour) {
+        return std::nullopt;
+    }
+    if (state_.colour_set) {
+        return colour->rgb;
+    }
+    // Quake III Arena's list draws each code from a bitmap of its own colour.
+    for (const ColorEntry& entry : kColorList) {
+        if (colour->index >= 0 && CurrentCodec().CodeOfIndex(colour->index) == entry.code) {
+            return ModeArt::TintOfBitmap(entry.bitmap);
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<int> GameModes::ColourRowInForce() const {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -69,12 +70,16 @@ class GameModes {
     // ioquake3, "^x37C" in DarkPlaces) becomes the colour in force, as a list click would make
     // it. False when the mode takes no such code or its picture cannot be shown.
     bool ChooseCode(const std::string& code);
+    // The colour a glyph of this code is drawn in on the map (ModeValues::tint); nullopt when
+    // the mode has no such colour.
+    std::optional<std::uint32_t> TintOfCode(std::string_view code) const;
     // The row of the code in force, which the list shows chosen; nullopt while the list is
     // off or holds no row of that code.
     std::optional<int> ColourRowInForce() const;
     // Where the last mode and colour and the codes picked lately are remembered; without it
     // (nullptr) nothing is remembered beyond this run.
     void SetSettings(AppSettings* settings);
+    AppSettings* Settings() const { return settings_; }
 
     // Where the games' own fonts come from; without it (nullptr) every mode shows the
     // built-in art.

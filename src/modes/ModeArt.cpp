@@ -63,15 +63,19 @@ bool ModeArt::ShowTint(std::uint32_t rgb) {
     return ShowBuiltInTint(rgb);
 }
 
-CharsetLoadResult ModeArt::BuiltInTint(std::uint32_t rgb, QString* path) const {
+bool ModeArt::TintsWhiteArt(std::uint32_t rgb) {
+    return (rgb & 0xFFFFFF) != 0;
+}
+
+QString ModeArt::BuiltInTintPath(std::uint32_t rgb) const {
     // Black glyphs on the black map: the built-in black art has an outline of its own.
-    if ((rgb & 0xFFFFFF) == 0) {
-        *path = BitmapPath(kColorList[2].bitmap);
-        return CharsetBitmap::Load(*path);
-    }
-    *path = BitmapPath(kQuake3WhiteBitmap);
+    return TintsWhiteArt(rgb) ? BitmapPath(kQuake3WhiteBitmap) : BitmapPath(kColorList[2].bitmap);
+}
+
+CharsetLoadResult ModeArt::BuiltInTint(std::uint32_t rgb, QString* path) const {
+    *path = BuiltInTintPath(rgb);
     CharsetLoadResult white = CharsetBitmap::Load(*path);
-    if (white.bitmap) {
+    if (white.bitmap && TintsWhiteArt(rgb)) {
         white.bitmap = GameFont::TintWhiteArt(*white.bitmap, static_cast<QRgb>(rgb));
     }
     return white;
@@ -103,39 +107,71 @@ const GameFont* ModeArt::FontToShow(GameFamily family) {
     return load.outcome == GameFontLoad::Outcome::kLoaded ? &*load.font : nullptr;
 }
 
-// The charset a placed glyph is drawn from again: the art on the map in the glyph's own
-// colour, or nothing for a glyph of other art (placed in an earlier mode).
-std::optional<CharsetBitmap> ModeArt::CharsetOf(int art, std::uint32_t tint) {
+// Placed glyphs drawn again: from the art on the map in each glyph's own colour; a glyph of
+// other art (placed in an earlier mode) is left alone.
+void ModeArt::DrawGlyphs(std::span<NameEditor::GlyphRequest> requests) {
     const ModeValues& mode = editor_.Mode();
-    if (art == 0 || art != mode.art) {
-        return std::nullopt;
-    }
-    if (tint == mode.tint) {
-        return mode.charset;
-    }
     const std::optional<GameArt> shown = CurrentArt();
-    if (!shown) {
-        return std::nullopt;
-    }
-    if (state_.game_font) {
-        const GameFont* font = FontToShow(shown->family);
-        if (font == nullptr) {
-            return std::nullopt;
+    const GameFont* font = nullptr;
+    bool font_looked_up = false;
+    // Each bitmap is read once for all the requests.
+    std::vector<std::pair<QString, std::optional<CharsetBitmap>>> read;
+    const auto bitmap = [&](const QString& path) -> const std::optional<CharsetBitmap>& {
+        for (const auto& [known, charset] : read) {
+            if (known == path) {
+                return charset;
+            }
         }
-        return font->TintedCharset(static_cast<QRgb>(tint));
-    }
-    QString path;
-    if (state_.tinted_family) {
-        return BuiltInTint(tint, &path).bitmap;
-    }
-    // The Quake III Arena colour list draws each colour from a bitmap of its own.
-    for (const ColorEntry& entry : kColorList) {
-        if (const std::optional<GameArt> colour = GameArtOf(entry.bitmap);
-            colour && Rgb(GameFont::EngineColour(colour->colour)) == tint) {
-            return CharsetBitmap::Load(BitmapPath(entry.bitmap)).bitmap;
+        return read.emplace_back(path, CharsetBitmap::Load(path).bitmap).second;
+    };
+    for (NameEditor::GlyphRequest& request : requests) {
+        if (request.art == 0 || request.art != mode.art) {
+            continue;
+        }
+        const QPoint origin = CharsetBitmap::CellOrigin(request.cell);
+        if (request.tint == mode.tint) {
+            mode.charset.CopyGlyph(origin, *request.glyph);
+            request.drawn = true;
+            continue;
+        }
+        if (!shown) {
+            continue;
+        }
+        if (state_.game_font) {
+            if (!font_looked_up) {
+                font = FontToShow(shown->family);
+                font_looked_up = true;
+            }
+            if (font != nullptr) {
+                font->TintedGlyph(static_cast<QRgb>(request.tint), request.cell, *request.glyph);
+                request.drawn = true;
+            }
+            continue;
+        }
+        if (state_.tinted_family) {
+            if (const auto& art = bitmap(BuiltInTintPath(request.tint))) {
+                if (TintsWhiteArt(request.tint)) {
+                    GameFont::TintWhiteGlyph(*art, static_cast<QRgb>(request.tint), request.cell,
+                                             *request.glyph);
+                } else {
+                    art->CopyGlyph(origin, *request.glyph);
+                }
+                request.drawn = true;
+            }
+            continue;
+        }
+        // The Quake III Arena colour list draws each colour from a bitmap of its own.
+        for (const ColorEntry& entry : kColorList) {
+            if (const std::optional<GameArt> colour = GameArtOf(entry.bitmap);
+                colour && Rgb(GameFont::EngineColour(colour->colour)) == request.tint) {
+                if (const auto& charset = bitmap(BitmapPath(entry.bitmap))) {
+                    charset->CopyGlyph(origin, *request.glyph);
+                    request.drawn = true;
+                }
+                break;
+            }
         }
     }
-    return std::nullopt;
 }
 
 // A built-in bitmap, or the game's font in its place where the user wants it and it is found;
@@ -157,9 +193,16 @@ bool ModeArt::LoadBuiltInArt(std::string_view relative) {
     state_.art = relative;
     state_.game_font = false;
     const std::optional<GameArt> art = GameArtOf(relative);
-    MarkArt(art ? ClassicArt(art->family) : 0,
-            art ? Rgb(GameFont::EngineColour(art->colour)) : 0xFFFFFFu);
+    MarkArt(art ? ClassicArt(art->family) : 0, TintOfBitmap(relative).value_or(0xFFFFFFu));
     return true;
+}
+
+std::optional<std::uint32_t> ModeArt::TintOfBitmap(std::string_view relative) {
+    const std::optional<GameArt> art = GameArtOf(relative);
+    if (!art) {
+        return std::nullopt;
+    }
+    return Rgb(GameFont::EngineColour(art->colour));
 }
 
 void ModeArt::ShowGameFont(std::string_view relative, const GameFont& font, GameArt art) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "editor/NameEditor.h"
@@ -51,7 +52,11 @@ class ModeArt {
     // art times the colour.
     bool ShowTint(std::uint32_t rgb);
     // The glyph source of the editor: the art on the map in another colour.
-    std::optional<CharsetBitmap> CharsetOf(int art, std::uint32_t tint);
+    void DrawGlyphs(std::span<NameEditor::GlyphRequest> requests);
+
+    // The colour a built-in bitmap of a game's art draws its glyphs in (ModeValues::tint);
+    // nullopt for other bitmaps.
+    static std::optional<std::uint32_t> TintOfBitmap(std::string_view relative);
 
     // The game whose art the map shows, when a font of that game can take its place.
     std::optional<GameFamily> ArtFamily() const;
@@ -69,6 +74,10 @@ class ModeArt {
     bool ShowBuiltInTint(std::uint32_t rgb);
     // The built-in art of the games played today in a colour; path: the bitmap read.
     CharsetLoadResult BuiltInTint(std::uint32_t rgb, QString* path) const;
+    // The built-in bitmap a colour is drawn from, and whether it is the white art times the
+    // colour (else the bitmap as it is).
+    QString BuiltInTintPath(std::uint32_t rgb) const;
+    static bool TintsWhiteArt(std::uint32_t rgb);
     // The game's font to show for the family, when the user wants it and it was found.
     const GameFont* FontToShow(GameFamily family);
     // What the map shows, for the glyphs placed from it (ModeValues::art and tint).

@@ -235,6 +235,29 @@ void NameCodec::AppendCommand(std::string_view prefix, std::string_view raw,
     out.append(suffix);
 }
 
+bool NameCodec::JoinsCode(std::string_view before, std::string_view next) const {
+    if (codes_ == CodeRule::kNone) {
+        return false;
+    }
+    // The longest code, "^xRGB", reaches 4 bytes back.
+    constexpr std::size_t kLongest = 5;
+    const std::size_t from = before.size() > kLongest - 1 ? before.size() - (kLongest - 1) : 0;
+    for (std::size_t at = from; at < before.size(); ++at) {
+        if (before[at] != kCaret) {
+            continue;
+        }
+        std::string joined(before.substr(at));
+        const std::size_t own = joined.size();
+        joined.append(next.substr(0, kLongest));
+        const CodeMatch match = MatchCode(joined);
+        if (match.state == CodeMatch::State::kPartial ||
+            (match.state == CodeMatch::State::kComplete && match.length > own)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool NameCodec::Escapes(char c) const {
     return doubles_escapes_ && IsEscaped(c);
 }

@@ -118,6 +118,7 @@ class NameCodec final : public NameFormat {
     void AppendCommand(std::string_view prefix, std::string_view raw, std::string_view suffix,
                        std::string& out) const override;
     bool Escapes(char c) const override;
+    bool JoinsCode(std::string_view before, std::string_view next) const override;
     // Whether the command doubles '$', which the game's console reads as a setting's value.
     bool DoublesDollar() const { return Escapes('$'); }
 

@@ -16,6 +16,7 @@
 #include "names/NameImport.h"
 #include "output/NameBitmap.h"
 #include "output/NameFileFormat.h"
+#include "output/NamePicture.h"
 #include "platform/DialogFolders.h"
 #include "platform/Environment.h"
 #include "platform/Services.h"
@@ -310,6 +311,59 @@ void OutputCommands::ExportBitmap(const QImage& strip, const QColor& background)
     }
     RememberFolder(QStringLiteral("export-bitmap"), choice.path);
     services_.ShowText(QCoreApplication::translate("OutputCommands", "Exported bitmap to: ") +
+                       ShownPath(choice.path));
+}
+
+void OutputCommands::ExportPicture() {
+    if (ComposeNamePicture(editor_, 1).isNull()) {
+        services_.ShowText(QCoreApplication::translate(
+            "OutputCommands", "The name has no glyphs to show in a picture."));
+        return;
+    }
+    ItemChoiceRequest zoom_request;
+    zoom_request.title = QCoreApplication::translate("OutputCommands", "Export Picture...");
+    zoom_request.label = QCoreApplication::translate("OutputCommands", "Zoom:");
+    for (int zoom = 1; zoom <= 8; ++zoom) {
+        zoom_request.items << QCoreApplication::translate("OutputCommands", "%1×").arg(zoom);
+    }
+    zoom_request.default_item = 1;
+    const std::optional<int> zoom_index = services_.ChooseItem(zoom_request);
+    if (!zoom_index || *zoom_index < 0 || *zoom_index >= 8) {
+        return;
+    }
+    const QImage image = ComposeNamePicture(editor_, *zoom_index + 1);
+    const std::vector<FileFilter> filters = {
+        {QCoreApplication::translate("OutputCommands", "PNG pictures (*.png)"),
+         QStringLiteral("*.png")},
+    };
+    FileDialogRequest request = SaveRequest(
+        QCoreApplication::translate("OutputCommands", "Export Picture..."), filters, QString());
+    StartIn(request, QStringLiteral("export-picture"), false);
+    std::optional<FileChoice> chosen = services_.ChooseFile(request);
+    if (!chosen || chosen->path.isEmpty()) {
+        return;
+    }
+    const FileChoice choice = WithExtension(*std::move(chosen), filters);
+    if (const QString refusal = WildcardRefusal(choice.path); !refusal.isEmpty()) {
+        services_.ShowText(refusal);
+        return;
+    }
+    const QByteArray bytes = EncodePng(image);
+    const QString error =
+        bytes.isEmpty()
+            ? QCoreApplication::translate("OutputCommands", "the picture could not be encoded")
+            : WriteWholeFile(choice.path, bytes);
+    if (!error.isEmpty()) {
+        services_.ShowText(
+            ErrorPrefix() +
+            QCoreApplication::translate("OutputCommands",
+                                        "Could not export the picture to \"%1\": %2. The file "
+                                        "was not changed.")
+                .arg(ShownPath(choice.path), error));
+        return;
+    }
+    RememberFolder(QStringLiteral("export-picture"), choice.path);
+    services_.ShowText(QCoreApplication::translate("OutputCommands", "Exported picture to: ") +
                        ShownPath(choice.path));
 }
 

@@ -36,6 +36,8 @@ class OutputCommands {
     // File > Export name as Bitmap. strip: the preview strip as displayed, one pixel per
     // logical pixel; background: the system button-face colour.
     void ExportBitmap(const QImage& strip, const QColor& background);
+    // File > Export name as Picture: the zoom (1x to 8x) asked, then the PNG file.
+    void ExportPicture();
     void CopyRawSource();  // the Copy button beside the Raw Source Code box
     // The Copy button beside the Command Line box. A QuakeWorld name that a player would type
     // in ezQuake's console otherwise is offered in both forms: the line as saved (the default)

@@ -252,6 +252,14 @@ void AppSettings::SetRecentColourCodes(const QStringList& codes) {
     SetValue(QStringLiteral("colours/recent"), codes);
 }
 
+QStringList AppSettings::RecentGradients() const {
+    return Value(QStringLiteral("colours/gradients")).toStringList();
+}
+
+void AppSettings::SetRecentGradients(const QStringList& gradients) {
+    SetValue(QStringLiteral("colours/gradients"), gradients);
+}
+
 bool AppSettings::Save(QString* error) {
     // A refused file is left as it is: what was set lives as long as this run.
     if (!read_error_.isEmpty() || changed_.isEmpty()) {

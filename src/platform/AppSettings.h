@@ -56,6 +56,9 @@ class AppSettings {
     // The ^xRGB codes last chosen with the colour picker, the newest first.
     QStringList RecentColourCodes() const;
     void SetRecentColourCodes(const QStringList& codes);
+    // The gradients used lately, newest first, each as its text.
+    QStringList RecentGradients() const;
+    void SetRecentGradients(const QStringList& gradients);
 
     // Writes what was set, over what the file holds by now (another window may have saved
     // meanwhile); false, with the reason in error, when the file cannot be written. True

@@ -65,7 +65,7 @@ QAccessible::State AccessiblePart::state() const {
     state.focusable = widget->focusPolicy() != Qt::NoFocus;
     state.selectable = true;
     const bool current = parts_->CurrentPart() == index_;
-    state.selected = current;
+    state.selected = parts_->PartSelected(index_);
     state.focused = current && widget->hasFocus();
     return state;
 }

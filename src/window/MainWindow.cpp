@@ -33,6 +33,7 @@
 #include "window/ClassicPalette.h"
 #include "window/ColorList.h"
 #include "window/ColourPanel.h"
+#include "window/ColourStudioLink.h"
 #include "window/EveryGameLink.h"
 #include "window/GameFontMenu.h"
 #include "window/GlyphView.h"
@@ -97,6 +98,8 @@ MainWindow::MainWindow(NameEditor& editor, GameModes& modes, OutputCommands& out
                             output_.Settings().game_config_dirs, output_.Folders()});
     check_ = new NameCheckViews(editor_, modes_, services_, *name_check_, *preview_, *input_, this);
     every_game_ = new EveryGameLink(editor_, modes_, output_, *input_, this);
+    studio_ = new ColourStudioLink(
+        editor_, modes_, services_, *input_, *preview_, [this] { Refresh(); }, this);
     // A file dropped on the read-only boxes reaches the window too.
     for (OutputBox* box : findChildren<OutputBox*>()) {
         box->setAcceptDrops(false);
@@ -210,9 +213,7 @@ void MainWindow::ConnectControls() {
     connect(delete_button_, &QPushButton::clicked, this, [this] {
         Change(QStringLiteral("Delete Character"), [&] { editor_.DeleteCharacter(); });
     });
-    connect(colours_, &ColourPanel::ColourChosen, this, [this](int row) {
-        Change(QStringLiteral("Colour"), [&] { modes_.ChooseColor(row); });
-    });
+    connect(colours_, &ColourPanel::ColourChosen, studio_, &ColourStudioLink::ChooseColour);
     connect(strip_, &MenuStrip::ItemClicked, this, &MainWindow::PopUpMenu);
     connect(strip_, &MenuStrip::BackgroundHovered, this, &MainWindow::ClearHover);
     for (CaptionFrame* frame : {character_frame_, tool_frame_}) {
@@ -248,7 +249,9 @@ void MainWindow::ConnectOutput() {
     OutputCommands& out = output_;
     run_on(item("SaveName"), &QAction::triggered, [&out] { out.SaveName(); });
     run_on(item("exportasbitmap"), &QAction::triggered,
-           [this] { output_.ExportBitmap(PreviewImage(), ButtonFaceColour()); });
+           [this] { output_.ExportBitmap(preview_->Strip(false), ButtonFaceColour()); });
+    run_on(item("exportaspicture"), &QAction::triggered, [&out] { out.ExportPicture(); });
+    connect(item("gradient"), &QAction::triggered, studio_, &ColourStudioLink::OpenGradientPanel);
     run_on(item("saveingamespy"), &QAction::triggered, [&out] { out.SaveNameInGameSpy(); });
     run_on(item("AboutHelp"), &QAction::triggered, [&out] { out.About(); });
     run_on(item("EmailMe"), &QAction::triggered, [&out] { out.EmailMe(); });
@@ -332,6 +335,7 @@ void MainWindow::Refresh() {
     }
     check_->Refresh();
     every_game_->Refresh();
+    studio_->Refresh();
     preview_->update();
 }
 

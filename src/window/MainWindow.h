@@ -16,6 +16,7 @@ namespace glyphwick {
 
 class CaptionFrame;
 class CharacterMap;
+class ColourStudioLink;
 class EveryGameLink;
 class EveryGameWindow;
 class ColourPanel;
@@ -73,6 +74,8 @@ class MainWindow : public QWidget {
     QImage PreviewImage() const;
     QColor ButtonFaceColour() const;
     const PopupMenus& Menus() const { return *menus_; }
+    // The selection of glyphs, colour clicks on it and the gradient panel.
+    ColourStudioLink& Studio() const { return *studio_; }
 
     // Reopens the name saved in path (a name file or a game config); false when nothing
     // changed, after telling the user why.
@@ -132,6 +135,7 @@ class MainWindow : public QWidget {
     NameInput* input_ = nullptr;
     NameCheckViews* check_ = nullptr;
     GameFontMenu* font_menu_ = nullptr;
+    ColourStudioLink* studio_ = nullptr;
     EveryGameLink* every_game_ = nullptr;
     bool shown_before_ = false;
     bool remember_ = true;

@@ -45,6 +45,18 @@ void NamePreview::SetMarks(std::vector<Mark> marks) {
     update();
 }
 
+QColor NamePreview::SelectionColour() const {
+    return palette().color(QPalette::Highlight);
+}
+
+void NamePreview::NotifySelection() {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    QAccessibleEvent event(this, QAccessible::SelectionWithin);
+    QAccessible::updateAccessibility(&event);
+}
+
 void NamePreview::ShowSlots(std::optional<Slots> shown_slots) {
     if (!shown_slots && !shown_) {
         return;
@@ -53,10 +65,19 @@ void NamePreview::ShowSlots(std::optional<Slots> shown_slots) {
     update();
 }
 
-QImage NamePreview::Strip() const {
-    QImage strip = shown_
-                       ? PreviewStrip::Render(*shown_, editor_.MarkerLeftTwips(), SelectorColour())
-                       : PreviewStrip::Render(editor_, SelectorColour());
+QImage NamePreview::Strip(bool with_selection) const {
+    const QColor selection_colour = with_selection ? SelectionColour() : QColor();
+    QImage strip;
+    if (shown_) {
+        SlotRange selection;
+        if (editor_.HasSelection()) {
+            selection = {editor_.SelectionFirst(), editor_.SelectionLast()};
+        }
+        strip = PreviewStrip::Render(*shown_, editor_.MarkerLeftTwips(), SelectorColour(),
+                                     selection, selection_colour);
+    } else {
+        strip = PreviewStrip::Render(editor_, SelectorColour(), selection_colour);
+    }
     QPainter painter(&strip);
     // A bar along the foot of the slot's selector, below the rows the bitmap export copies;
     // errors over warnings.
@@ -131,6 +152,24 @@ void NamePreview::PressPart(int index) {
     emit SlotClicked(index + 1);
 }
 
+bool NamePreview::PartSelected(int index) const {
+    return editor_.HasSelection() ? editor_.IsSelected(index + 1) : CurrentPart() == index;
+}
+
+int NamePreview::SlotUnder(QPointF logical) const {
+    const QPoint point = PixelAt(logical);
+    if (PreviewStrip::MarkerRect(editor_.MarkerLeftTwips()).contains(point)) {
+        return std::min(editor_.SlotCursor(), static_cast<int>(NameEditor::kSlotCount));
+    }
+    return PartAt(point) + 1;
+}
+
+int NamePreview::SelectionAnchor() const {
+    return editor_.HasSelection()
+               ? editor_.SelectionAnchor()
+               : std::min(editor_.SlotCursor(), static_cast<int>(NameEditor::kSlotCount));
+}
+
 void NamePreview::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
@@ -165,6 +204,13 @@ bool NamePreview::event(QEvent* event) {
 }
 
 void NamePreview::mouseMoveEvent(QMouseEvent* event) {
+    if (drag_anchor_ > 0 && (event->buttons() & Qt::LeftButton) != 0) {
+        const int slot = SlotUnder(event->position());
+        if (slot > 0 && (slot != drag_anchor_ || dragged_)) {
+            dragged_ = true;
+            emit SelectionRequested(drag_anchor_, slot);
+        }
+    }
     // The selectors and the marker show the up-arrow pointer.
     const bool over_selector =
         SlotAt(event->position()) > 0 ||
@@ -174,14 +220,25 @@ void NamePreview::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void NamePreview::mousePressEvent(QMouseEvent* event) {
-    pressed_slot_ = event->button() == Qt::LeftButton ? SlotAt(event->position()) : 0;
+    const bool left = event->button() == Qt::LeftButton;
+    pressed_slot_ = left ? SlotAt(event->position()) : 0;
+    drag_anchor_ = left ? SlotUnder(event->position()) : 0;
+    dragged_ = false;
     event->accept();
+    if (left && drag_anchor_ > 0 && (event->modifiers() & Qt::ShiftModifier) != 0) {
+        emit SelectionRequested(SelectionAnchor(), drag_anchor_);
+        pressed_slot_ = 0;
+        drag_anchor_ = 0;
+    }
 }
 
 void NamePreview::mouseReleaseEvent(QMouseEvent* event) {
     const int slot = SlotAt(event->position());
-    const bool clicked = event->button() == Qt::LeftButton && slot > 0 && slot == pressed_slot_;
+    const bool clicked =
+        event->button() == Qt::LeftButton && slot > 0 && slot == pressed_slot_ && !dragged_;
     pressed_slot_ = 0;
+    drag_anchor_ = 0;
+    dragged_ = false;
     event->accept();
     if (clicked) {
         emit SlotClicked(slot);
@@ -191,6 +248,27 @@ void NamePreview::mouseReleaseEvent(QMouseEvent* event) {
 void NamePreview::keyPressEvent(QKeyEvent* event) {
     // Past the end the cursor stands behind slot 25.
     const int cursor = std::min(editor_.SlotCursor(), NameEditor::kCursorPastEnd);
+    if (event->matches(QKeySequence::SelectAll)) {
+        emit SelectAllRequested();
+        event->accept();
+        return;
+    }
+    if ((event->modifiers() & Qt::ShiftModifier) != 0 &&
+        (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+        const int step = event->key() == Qt::Key_Left ? -1 : 1;
+        const int last = NameEditor::kSlotCount;
+        if (!editor_.HasSelection()) {
+            // The cursor stands on the slot the next glyph fills: Shift+Left takes the glyph
+            // before it, Shift+Right the one it stands on.
+            const int slot = std::clamp(step < 0 ? cursor - 1 : cursor, 1, last);
+            emit SelectionRequested(slot, slot);
+        } else {
+            emit SelectionRequested(editor_.SelectionAnchor(),
+                                    std::clamp(editor_.SelectionEnd() + step, 1, last));
+        }
+        event->accept();
+        return;
+    }
     switch (event->key()) {
         case Qt::Key_Left:
             emit SlotClicked(std::max(cursor - 1, 1));

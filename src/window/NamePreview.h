@@ -19,8 +19,9 @@ namespace glyphwick {
 
 // The black preview strip: shows the editor's slots as the preview strip renders them and
 // turns clicks on the slot selectors into slot choices. Left and Right (Home, End) move the
-// cursor by keyboard. Assistive technology sees a list of the 25 slots, the cursor's
-// selected.
+// cursor by keyboard. Glyphs are selected by Shift+click, a drag over the slots, Shift+Left
+// and Shift+Right, Ctrl+A. Assistive technology sees a list of the 25 slots, the selected ones
+// (or else the cursor's) selected.
 class NamePreview : public QWidget, public PaintedParts {
     Q_OBJECT
 
@@ -43,8 +44,12 @@ class NamePreview : public QWidget, public PaintedParts {
     // the editor's again.
     void ShowSlots(std::optional<Slots> shown_slots);
     bool ShowsOtherSlots() const { return shown_.has_value(); }
-    // The preview strip as shown, marks included.
-    QImage Strip() const;
+    // The preview strip as shown, marks included; without the selection for the bitmap export.
+    QImage Strip(bool with_selection = true) const;
+    // The colour the selected slots' selectors are filled with.
+    QColor SelectionColour() const;
+    // Tells assistive technology that the selection changed.
+    void NotifySelection();
 
     QAccessible::Role WholeRole() const override { return QAccessible::List; }
     QAccessible::Role PartRole() const override { return QAccessible::ListItem; }
@@ -56,9 +61,13 @@ class NamePreview : public QWidget, public PaintedParts {
     int PartAt(QPoint point) const override;
     int CurrentPart() const override;
     void PressPart(int index) override;
+    bool PartSelected(int index) const override;
 
   signals:
     void SlotClicked(int slot);
+    // Slots from anchor to end selected (Shift+click, drag, Shift+arrows).
+    void SelectionRequested(int anchor, int end);
+    void SelectAllRequested();
 
   protected:
     bool event(QEvent* event) override;
@@ -72,9 +81,15 @@ class NamePreview : public QWidget, public PaintedParts {
   private:
     // The slot whose selector is under a point of the widget, or 0.
     int SlotAt(QPointF logical) const;
+    // The slot whose glyph box or selector (or the marker over it) is under a point, or 0.
+    int SlotUnder(QPointF logical) const;
+    // Where a Shift+click or Shift+arrow extends the selection from.
+    int SelectionAnchor() const;
 
     const NameEditor& editor_;
     int pressed_slot_ = 0;
+    int drag_anchor_ = 0;  // the slot a drag began on, while the button is down
+    bool dragged_ = false;
     std::vector<Mark> marks_;
     std::optional<Slots> shown_;
 };

@@ -30,6 +30,9 @@ class PaintedParts {
     virtual int PartAt(QPoint point) const = 0;
     // The part the keys act on (the walked-to cell, the cursor's slot), or -1.
     virtual int CurrentPart() const = 0;
+    // Whether assistive technology is told the part is selected: the current one, unless the
+    // widget has a selection of its own.
+    virtual bool PartSelected(int index) const { return CurrentPart() == index; }
     // Does what a click on the part does.
     virtual void PressPart(int index) = 0;
 };

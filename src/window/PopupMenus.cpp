@@ -46,6 +46,10 @@ PopupMenus::PopupMenus(QWidget* owner) : QObject(owner) {
             QCoreApplication::translate("PopupMenus", "&Save Name"));
     AddItem(file_, QStringLiteral("exportasbitmap"),
             QCoreApplication::translate("PopupMenus", "&Export name as Bitmap"));
+    AddItem(file_, QStringLiteral("exportaspicture"),
+            QCoreApplication::translate("PopupMenus", "Export name as &Picture\u2026"));
+    AddItem(file_, QStringLiteral("gradient"),
+            QCoreApplication::translate("PopupMenus", "Gra&dient\u2026"));
     AddItem(file_, QStringLiteral("saveingamespy"),
             QCoreApplication::translate("PopupMenus", "Save Name in &GameSpy\u00AE"));
     AddSeparator(file_, QStringLiteral("blankbar1"));

@@ -146,6 +146,36 @@ TEST(GameFontLoaderTest, Quake3FontIsTheLastSortedPk3sTexelsTimesTheEngineColour
               GameFontLoad::Outcome::kNotFound);
 }
 
+// A glyph drawn again alone must be the very cell of the whole charset in that colour: the
+// same blend, the black outline kept inside its cell, the cell found at its own place.
+TEST(GameFontLoaderTest, AGlyphDrawnAloneIsItsCellOfTheWholeCharset) {
+    QImage texels(256, 256, QImage::Format_ARGB32);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            // Ink against the cell edges and faint texels, different in every cell.
+            const int alpha = (x * 7 + y * 13) % 5 == 0 ? 255 : (x + y) % 3 == 0 ? 90 : 0;
+            texels.setPixel(x, y, qRgba((x * 3) % 256, (y * 5) % 256, (x ^ y) % 256, alpha));
+        }
+    }
+    const GameFont font = GameFont::Tinted(texels);
+    const CharsetBitmap white = font.Charset(7);
+    const QRgb tints[] = {qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(255, 110, 0), qRgb(17, 200, 90)};
+    for (const QRgb tint : tints) {
+        const CharsetBitmap whole = font.TintedCharset(tint);
+        const CharsetBitmap white_whole = GameFont::TintWhiteArt(white, tint);
+        for (const int cell : {0, 15, 16, 65, 240, 255}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "tint " << std::hex << tint << std::dec << " cell " << cell);
+            QImage glyph;
+            font.TintedGlyph(tint, cell, glyph);
+            EXPECT_EQ(glyph, whole.Glyph(CharsetBitmap::CellOrigin(cell)));
+            QImage white_glyph(3, 3, QImage::Format_ARGB32);  // a glyph of other shape first
+            GameFont::TintWhiteGlyph(white, tint, cell, white_glyph);
+            EXPECT_EQ(white_glyph, white_whole.Glyph(CharsetBitmap::CellOrigin(cell)));
+        }
+    }
+}
+
 TEST(GameFontLoaderTest, BlackGlyphsGetAGreyOutlineInsideTheirCell) {
     QImage texels(256, 256, QImage::Format_ARGB32);
     texels.fill(0);

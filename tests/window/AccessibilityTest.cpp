@@ -10,6 +10,8 @@
 #include "WindowFixture.h"
 #include "games/ModeCatalog.h"
 #include "window/CharacterMap.h"
+#include "window/ColourStudioLink.h"
+#include "window/GradientPanel.h"
 #include "window/PopupMenus.h"
 
 namespace glyphwick::testing {
@@ -251,13 +253,18 @@ TEST_F(KeyboardTest, EveryMenuCommandRunsFromTheKeyboard) {
             }
             QTest::keyClick(open, Qt::Key_Return);
             EXPECT_EQ(triggered.count(), 1);
+            // The gradient panel holds the window until it is closed.
+            if (GradientPanel* panel = window_->Studio().Panel();
+                panel != nullptr && panel->isVisible()) {
+                panel->reject();
+            }
             ClosePopups();
             ++run;
         }
     }
-    // 25 commands (the two of DarkPlaces text among them), the five games played today, and
-    // Every game.
-    EXPECT_EQ(run, 31);
+    // 27 commands (the two of DarkPlaces text and Gradient and Export name as Picture among
+    // them), the five games played today, and Every game.
+    EXPECT_EQ(run, 33);
 }
 
 // Tab walks every control that takes input, in the order they read.

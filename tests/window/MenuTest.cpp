@@ -32,6 +32,8 @@ const std::vector<MenuSpec>& ExpectedMenus() {
           {"OpenName", QStringLiteral("&Open Name\u2026"), {}},
           {"SaveName", "&Save Name", {}},
           {"exportasbitmap", "&Export name as Bitmap", {}},
+          {"exportaspicture", "Export name as &Picture\u2026", {}},
+          {"gradient", "Gra&dient\u2026", {}},
           {"saveingamespy", QStringLiteral("Save Name in &GameSpy\u00AE"), {}},
           {"blankbar1", "", {}},
           {"Exit", "&Exit", {}}}},
