@@ -101,6 +101,12 @@ TEST(NamePathTest, TheSavedCodeFormsAreTheLinesTheCodecWrites) {
         {ModeItem::kDarkPlaces, engines::kDarkPlacesNames, "^8Half^9Grey^x37Cblue"},
         {ModeItem::kDarkPlaces, engines::kDarkPlacesNames, "a\\b$c"},
         {ModeItem::kOpenArena, engines::kOpenArenaNames, "^8Orange"},
+        // The colour studio's rainbows (ColourStudioTest makes them).
+        {ModeItem::kOpenArena, engines::kOpenArenaNames, "^1Glyph^8wick^3Rain^2bowN^4ameTest!"},
+        {ModeItem::kDarkPlaces, engines::kDarkPlacesNames,
+         "^1Gl^xF40y^xF50p^xF60h^xF80w^xFA0ic^xFB0k^xFD0R^3a^xDF0i^xAF0nb^x7F0o^2w^x0D8N^x0CBa^"
+         "x0ADme^"
+         "x08FT^x46Fe^x65Fs^x74Ft^x80F!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.raw));

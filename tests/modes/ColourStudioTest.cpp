@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "check/NameEngines.h"
+#include "check/NamePath.h"
 #include "check/NameRules.h"
 #include "games/GameColours.h"
 #include "games/Gradient.h"
@@ -15,6 +18,7 @@
 #include "modes/GameModes.h"
 #include "names/NameCodec.h"
 #include "platform/AppSettings.h"
+#include "support/EngineNameTables.h"
 #include "support/FakeServices.h"
 #include "support/TestCharsets.h"
 
@@ -491,4 +495,35 @@ TEST(RecentGradientsTest, KeepsTheLastEightNewestFirstBetweenRuns) {
 }
 
 }  // namespace
+// The names the engine tests send (tests/engines) are the ones the studio makes: what the
+// servers were seen to keep is what the panel counted.
+TEST_F(ColourStudioTest, ARainbowOverTwentyFiveGlyphsIsANameTheServersKeepWhole) {
+    struct Case {
+        ModeItem item;
+        Engine engine;
+        std::span<const engines::EngineNameRow> rows;
+    };
+    for (const Case& c :
+         {Case{ModeItem::kOpenArena, Engine::kOpenArena, engines::kOpenArenaNames},
+          Case{ModeItem::kDarkPlaces, Engine::kDarkPlaces, engines::kDarkPlacesNames}}) {
+        SCOPED_TRACE(static_cast<int>(c.item));
+        auto w = In(c.item);
+        w->Place("", "GlyphwickRainbowNameTest!");
+        const ColourStudio::Fit fit = w->studio.FitGradient(Gradient::Rainbow(), false);
+        EXPECT_TRUE(fit.fits);
+        EXPECT_EQ(w->studio.Apply(fit), 25);
+        const auto row = std::find_if(c.rows.begin(), c.rows.end(),
+                                      [&](const auto& r) { return r.name == w->Raw(); });
+        ASSERT_NE(row, c.rows.end()) << w->Raw();
+        EXPECT_EQ(row->seen, engines::Seen::kKeeps);
+        // Every byte of the name arrives; DarkPlaces adds its "^7" after a name that ends in
+        // another colour, as the check's model of the server says.
+        EXPECT_EQ(row->server.substr(0, w->Raw().size()), w->Raw());
+        EXPECT_EQ(w->Raw().size(), fit.bytes);
+        const std::optional<NamePath> kept = ServerKeepsName(c.engine, w->Raw());
+        ASSERT_TRUE(kept.has_value());
+        EXPECT_EQ(kept->server, row->server);
+    }
+}
+
 }  // namespace glyphwick

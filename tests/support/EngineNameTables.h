@@ -98,6 +98,9 @@ inline constexpr std::string_view kQsCut15 =
 // OpenArena's game (RunOpenArena): the game's netname. The player is in slot 0 ("Nameless0").
 inline constexpr EngineNameRow kOpenArenaNames[] = {
     {"Plain", Seen::kKeeps, "Plain", std::nullopt, "kept as typed"},
+    // The colour studio's rainbow over 25 glyphs, fitted to the 35 bytes the game keeps.
+    {"^1Glyph^8wick^3Rain^2bowN^4ameTest!", Seen::kKeeps, "^1Glyph^8wick^3Rain^2bowN^4ameTest!",
+     std::nullopt, "35 bytes with its codes: ClientCleanName keeps them all"},
     {"\x01\x02\x03"
      "ab",
      Seen::kKeeps,
@@ -179,6 +182,13 @@ inline constexpr EngineNameRow kOpenArenaNames[] = {
 // (RunDarkPlaces): the same with utf8_enable 0 and 1.
 inline constexpr EngineNameRow kDarkPlacesNames[] = {
     {"Plain", Seen::kKeeps, "Plain", std::nullopt, notes::kDpKept},
+    // The colour studio's rainbow over 25 glyphs: a code of its own for nearly every glyph.
+    {"^1Gl^xF40y^xF50p^xF60h^xF80w^xFA0ic^xFB0k^xFD0R^3a^xDF0i^xAF0nb^x7F0o^2w^x0D8N^x0CBa^x0ADme^"
+     "x08FT^x46Fe^x65Fs^x74Ft^x80F!",
+     Seen::kKeeps,
+     "^1Gl^xF40y^xF50p^xF60h^xF80w^xFA0ic^xFB0k^xFD0R^3a^xDF0i^xAF0nb^x7F0o^2w^x0D8N^x0CBa^x0ADme^"
+     "x08FT^x46Fe^x65Fs^x74Ft^x80F!^7",
+     std::nullopt, notes::kDpAddsWhite},
     {"\x01\x02\x03"
      "ab",
      Seen::kKeeps,
