@@ -1445,11 +1445,11 @@
     </message>
     <message>
         <source>Export name as &amp;Picture…</source>
-        <translation>Name als &amp;Bild exportieren…</translation>
+        <translation>Name als Bi&amp;ld exportieren…</translation>
     </message>
     <message>
         <source>Gra&amp;dient…</source>
-        <translation>&amp;Farbverlauf…</translation>
+        <translation>Farb&amp;verlauf…</translation>
     </message>
 </context>
 <context>

@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTranslator>
 #include <memory>
@@ -170,6 +172,38 @@ TEST_F(GermanWindowTest, ShowsGermanCaptions) {
     ClosePopups();
     // The file contents stay as they are: the mode line and the name's mark are data.
     EXPECT_EQ(ModeLineBytes(), "Mode: Quake III: Arena");
+}
+
+// The menus' items whose access letter another item of the same menu has too: QMenu then
+// only moves between them, and the letter runs no command.
+QStringList SharedAccessLetters(const QWidget& window) {
+    QStringList shared;
+    for (const QMenu* menu : window.findChildren<QMenu*>()) {
+        QHash<QChar, QString> taken;
+        for (const QAction* action : menu->actions()) {
+            const QString text = action->text();
+            const qsizetype mark = text.indexOf(QLatin1Char('&'));
+            if (action->isSeparator() || mark < 0 || mark + 1 >= text.size()) {
+                continue;
+            }
+            const QChar letter = text.at(mark + 1).toLower();
+            if (taken.contains(letter)) {
+                shared << menu->objectName() + QStringLiteral(": ") + taken.value(letter) +
+                              QStringLiteral(" / ") + text;
+            }
+            taken.insert(letter, text);
+        }
+    }
+    return shared;
+}
+
+TEST_F(WindowFixture, NoTwoItemsOfAMenuShareAnAccessLetter) {
+    EXPECT_EQ(SharedAccessLetters(*window_).join(QLatin1Char('\n')).toStdString(), "");
+}
+
+TEST_F(GermanWindowTest, NoTwoItemsOfAMenuShareAnAccessLetter) {
+    ASSERT_TRUE(german_->Loaded());
+    EXPECT_EQ(SharedAccessLetters(*window_).join(QLatin1Char('\n')).toStdString(), "");
 }
 
 TEST_F(GermanWindowTest, AskedQuestionsAreGerman) {
