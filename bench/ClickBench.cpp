@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QWindow>
 
+#include "PaintWait.h"
 #include "editor/NameEditor.h"
 #include "modes/GameModes.h"
 #include "output/OutputCommands.h"
@@ -18,18 +18,8 @@ namespace {
 
 using namespace glyphwick;
 
-class PaintCounter : public QObject {
-  public:
-    int paints = 0;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
+using bench::PaintCounter;
+using bench::WaitForPaint;
 
 void BM_ClickToRepaint(benchmark::State& state) {
     testing::FakeServices services;
@@ -58,14 +48,8 @@ void BM_ClickToRepaint(benchmark::State& state) {
         const int painted = counter.paints;
         const QPoint at = map->mapTo(&window, QPoint(16 * (cell % 16) + 8, 16 * (cell / 16) + 8));
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-        QElapsedTimer waited;
-        waited.start();
-        while (counter.paints == painted) {
-            QCoreApplication::processEvents();
-            if (waited.elapsed() > 5000) {
-                state.SkipWithError("the preview did not repaint within 5 s");
-                return;
-            }
+        if (!WaitForPaint(counter, painted, state, "the preview did not repaint within 5 s")) {
+            return;
         }
         cell = (cell + 37) & 255;
     }

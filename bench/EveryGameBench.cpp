@@ -5,12 +5,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QWindow>
 #include <string>
 #include <vector>
 
+#include "PaintWait.h"
 #include "editor/NameEditor.h"
 #include "modes/GameModes.h"
 #include "names/NameCodec.h"
@@ -26,18 +26,8 @@ namespace {
 
 using namespace glyphwick;
 
-class PaintCounter : public QObject {
-  public:
-    int paints = 0;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
+using bench::PaintCounter;
+using bench::WaitForPaint;
 
 // 25 glyphs of a DarkPlaces name in "^xRGB" colours, its last glyph changing with each click.
 void BM_EveryGameRows(benchmark::State& state) {
@@ -89,14 +79,8 @@ void BM_EveryGameWindowRefresh(benchmark::State& state) {
         const int painted = counter.paints;
         FillEveryGame(codec, names[click++ & 1], rows);
         every.Show(rows, ModeItem::kDarkPlaces);
-        QElapsedTimer waited;
-        waited.start();
-        while (counter.paints == painted) {
-            QCoreApplication::processEvents();
-            if (waited.elapsed() > 5000) {
-                state.SkipWithError("the window did not repaint within 5 s");
-                return;
-            }
+        if (!WaitForPaint(counter, painted, state, "the window did not repaint within 5 s")) {
+            return;
         }
     }
     state.counters["goal_us"] = 1000;
@@ -139,14 +123,9 @@ void BM_ClickWithEveryGameOpen(benchmark::State& state) {
         const int cell = 'A' + clicks++ % 26;
         const QPoint at = map->mapTo(&window, QPoint(16 * (cell % 16) + 8, 16 * (cell / 16) + 8));
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-        QElapsedTimer waited;
-        waited.start();
-        while (counter.paints == painted) {
-            QCoreApplication::processEvents();
-            if (waited.elapsed() > 5000) {
-                state.SkipWithError("the Every game window did not repaint within 5 s");
-                return;
-            }
+        if (!WaitForPaint(counter, painted, state,
+                          "the Every game window did not repaint within 5 s")) {
+            return;
         }
     }
     state.counters["goal_us"] = 1000;
