@@ -3,6 +3,8 @@
 #include <QtGlobal>
 #include <array>
 
+#include "games/Oklab.h"
+
 namespace glyphwick {
 
 namespace {
@@ -98,6 +100,13 @@ constexpr std::array<GameColour, 2> kQuakeHalves = {{
 
 std::span<const GameColour> QuakeHalves() {
     return kQuakeHalves;
+}
+
+bool NearerQuakeBrown(std::uint32_t rgb) {
+    static const Oklab white = ToOklab(kQuakeHalves[0].rgb);
+    static const Oklab brown = ToOklab(kQuakeHalves[1].rgb);
+    const Oklab colour = ToOklab(rgb);
+    return OklabDistance(colour, brown) < OklabDistance(colour, white);
 }
 
 const GameColour& QuakeGold() {

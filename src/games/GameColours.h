@@ -24,6 +24,8 @@ std::span<const GameColour> ColoursOf(ColourSet set);
 // 0-127) and brown (128-255, the "red text"). No codes; the colours are the middle of the
 // built-in art's letters.
 std::span<const GameColour> QuakeHalves();
+// Whether a colour lies nearer the brown half than the white one (OKLab distance).
+bool NearerQuakeBrown(std::uint32_t rgb);
 // The gold of the Quake charsets' digits (GlyphLookup::GoldDigitOf).
 const GameColour& QuakeGold();
 // The colour set of a mode that has one of its own; nullopt for the Quake III Arena mode

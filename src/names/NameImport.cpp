@@ -8,7 +8,6 @@
 
 #include "games/GameColours.h"
 #include "games/HexDigit.h"
-#include "games/Oklab.h"
 #include "names/NameCodec.h"
 #include "platform/Windows1252.h"
 
@@ -154,14 +153,6 @@ std::optional<std::uint32_t> ForeignColour(std::string_view text, std::size_t& l
     return std::nullopt;
 }
 
-// Whether colour is nearer the Quake charsets' brown half than their white one.
-bool NearerBrown(std::uint32_t rgb) {
-    const std::span<const GameColour> halves = QuakeHalves();
-    const Oklab colour = ToOklab(rgb);
-    return OklabDistance(colour, ToOklab(halves[1].rgb)) <
-           OklabDistance(colour, ToOklab(halves[0].rgb));
-}
-
 }  // namespace
 
 ImportedName ImportName(const NameCodec& codec, QStringView text) {
@@ -215,7 +206,7 @@ ImportedName ImportBytes(const NameCodec& codec, std::string_view bytes) {
             if (codec.HasColours()) {
                 imported.bytes += codec.NearestCode(*rgb);
             } else if (halves) {
-                brown = NearerBrown(*rgb);
+                brown = NearerQuakeBrown(*rgb);
             }
             ++imported.converted;
             i += length;

@@ -4,7 +4,6 @@
 #include <span>
 
 #include "games/GameColours.h"
-#include "games/Oklab.h"
 
 namespace glyphwick {
 
@@ -41,13 +40,6 @@ unsigned char ByteOf(const NameCodec& codec, int cell) {
         return static_cast<unsigned char>(cell);
     }
     return static_cast<unsigned char>(codec.Glyphs()[static_cast<std::size_t>(cell)].front());
-}
-
-bool NearerBrown(std::uint32_t rgb) {
-    static const Oklab white = ToOklab(QuakeHalves()[0].rgb);
-    static const Oklab brown = ToOklab(QuakeHalves()[1].rgb);
-    const Oklab colour = ToOklab(rgb);
-    return OklabDistance(colour, brown) < OklabDistance(colour, white);
 }
 
 void NoteBytes(const NameCodec& to, TranslatedName& out) {
@@ -121,7 +113,7 @@ TranslatedName TranslateName(const NameCodec& from, std::string_view raw, const 
             }
             exact = to.ColourOf(to_code)->rgb == glyph_rgb;
         } else if (HasHalves(to) && PrintableAscii(byte)) {
-            const bool brown = glyph_rgb != kWhite && NearerBrown(glyph_rgb);
+            const bool brown = glyph_rgb != kWhite && NearerQuakeBrown(glyph_rgb);
             if (brown) {
                 byte = static_cast<unsigned char>(byte | kHalf);
             }
